@@ -1,0 +1,265 @@
+// The placement program on the starter packages: a design placed without overlaps inside its
+// outline, its netlist loaded and batch-routed wholly; parts without a package listed; an
+// existing board only gains what it lacks; hostile inputs leave no board behind.
+#include "tracelyn/route/route_fixture.h"
+
+#include "place/board_placement.h"
+#include "place/part_layout.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "tracelyn/core/board_state.h"
+#include "tracelyn/core/package_geometry.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace place_test {
+namespace {
+
+using namespace route_test;
+namespace fs = std::filesystem;
+
+// The example drawing's reference list and nets as the schematic program writes them.
+constexpr std::string_view kExampleReferences = "J1 CONN\\CONN2 1 SIP2\nR1 DEVICE\\10K 1 RES400\nC1 DEVICE\\100N 1 CAP200\n";
+constexpr std::string_view kExampleNets = "Netlist for design: rc_filter.pic\nTime: 12:00\nDate: 1/01/25 Wed\n"
+                                          "Processing time:  0\nNumber of signals found=3\n"
+                                          "IN----j1-1,r1-1\nOUT----r1-2,c1-1\nGND----j1-2,c1-2\n";
+
+struct Placed {
+    int32_t x = 0, y = 0;
+    int package = 0;
+};
+
+class PlaceTest : public BatchRunTest {
+protected:
+    void SetUp() override
+    {
+        BatchRunTest::SetUp();
+        packages = plat::withTrailingSeparator(plat::appendFolder(plat::programFolder(), "PACKAGES"));
+        if (!plat::fileExists(packages + "STANDARD.CAT"))
+            GTEST_SKIP() << "the starter packages are written by the full build";
+    }
+    void TearDown() override
+    {
+        CloseBoardDocument(placedBoard, nullptr);
+        LoadBoardGlobals(doc);
+        BatchRunTest::TearDown();
+    }
+
+    PlacementRequest request(std::string_view refs, std::string_view nets)
+    {
+        folder.write("design.ref", refs);
+        folder.write("design.net", nets);
+        return {folder.file("design.ref"), folder.file("design.net"), folder.file("design.tlz"), false};
+    }
+    // Runs the placement as the program does, then puts the test's own tables back.
+    PlacementReport place(const PlacementRequest& r)
+    {
+        g_boardFolders.libraryFolder = packages;
+        const PlacementReport report = PlaceDesign(r);
+        EXPECT_EQ(RouterMemory(kRouterMemoryAllocate), 1);
+        LoadBoardGlobals(doc);
+        return report;
+    }
+    // Reads the written board into placedBoard and leaves the globals on it.
+    std::map<std::string, Placed> openPlaced(const std::string& path)
+    {
+        CloseBoardDocument(placedBoard, nullptr);
+        std::ifstream in(path, std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_GT(read(placedBoard, bytes), 0);
+        std::map<std::string, Placed> parts;
+        for (int i = 1; i <= g_board.count; ++i) {
+            const BoardObject& o = g_board.objects[i];
+            if (o.isPart())
+                parts[std::string(o.text()) + std::to_string(o.w[7])] = {o.w[0], o.w[1], o.package()};
+        }
+        return parts;
+    }
+    // The rats nest read again from the netlist, as Process > Rats Nest Display does.
+    void expectNetlistLoads(const std::string& netlist, int connections)
+    {
+        host.clearEvents();
+        g_netlist.netlistName = netlist;
+        BuildRatsNest(1);
+        EXPECT_TRUE(host.messageBoxes().empty()) << host.messageBoxes().front();
+        EXPECT_EQ(host.count("dialog 166"), 0);   // no "Coordinates for ... not found!"
+        EXPECT_EQ(g_router.ratsNestCount, connections);
+    }
+
+    std::string packages;
+    BoardDocumentData placedBoard;
+};
+
+TEST_F(PlaceTest, ExampleDesignIsPlacedInsideItsOutlineAndRoutesWholly)
+{
+    const PlacementRequest r = request(kExampleReferences, kExampleNets);
+    const PlacementReport report = place(r);
+    ASSERT_TRUE(report.written) << report.refusal;
+    EXPECT_EQ(report.placed, 3);
+    EXPECT_TRUE(report.unplaced.empty());
+    EXPECT_TRUE(report.netlistMessages.empty());
+    EXPECT_TRUE(DescribePlacement(r, report).empty());
+
+    const auto parts = openPlaced(r.boardPath);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(g_board.sizeLetter, 'A');   // three small parts: the smallest work area
+    // The outline is record 1 and every part's package lies inside it.
+    const BoardObject& outline = g_board.objects[1];
+    ASSERT_EQ(outline.kind(), kKindOutline);
+    const int32_t* corner = outline.points();
+    for (const auto& [ref, p] : parts) {
+        SCOPED_TRACE(ref);
+        const int32_t* e = g_packages.defs[static_cast<size_t>(p.package)].extent();
+        EXPECT_GT(p.x + e[0] - kPackageOriginX, corner[0]);
+        EXPECT_GT(p.y + e[1] - kPackageOriginY, corner[1]);
+        EXPECT_LT(p.x + e[2] - kPackageOriginX, corner[10]);
+        EXPECT_LT(p.y + e[3] - kPackageOriginY, corner[11]);
+    }
+    // The board came with its rats nest; the netlist loads onto it again with every pin found.
+    EXPECT_EQ(std::count_if(g_board.objects + 1, g_board.objects + g_board.count + 1,
+                            [](const BoardObject& o) { return o.kind() == kKindNoRoute; }),
+              3);
+    expectNetlistLoads(r.netlistPath, 3);
+
+    g_netlist.netlistName = r.netlistPath;
+    g_router.values[3] = 702;   // a 25-mil routing grid, the placement grid
+    g_router.gridPitch = 250;
+    answerRun(true);
+    CBatchRouter router;
+    EXPECT_EQ(router.BatchRoute(), 1);
+    EXPECT_EQ(summary().rfind("Percentage Complete:100.0%", 0), 0u) << summary();
+    expectHonestSummary();
+}
+
+TEST_F(PlaceTest, ManyPartsNeverOverlapAndTakeTheSmallestWorkAreaThatHoldsThem)
+{
+    std::string refs, nets;
+    for (int i = 1; i <= 120; ++i) {
+        refs += "R" + std::to_string(i) + " DEVICE\\R 1 RES400\n";
+        refs += "U" + std::to_string(i) + " TTL\\7400 4 DIP14\n";
+        nets += "N" + std::to_string(i) + "----r" + std::to_string(i) + "-1,u" + std::to_string(i) + "-3\n";
+    }
+    const PlacementRequest r = request(refs, nets);
+    const PlacementReport report = place(r);
+    ASSERT_TRUE(report.written) << report.refusal;
+    EXPECT_EQ(report.placed, 240);
+    const auto parts = openPlaced(r.boardPath);
+    ASSERT_EQ(parts.size(), 240u);
+    struct Box { int32_t l, t, r, b; };
+    std::vector<Box> boxes;
+    for (const auto& [ref, p] : parts) {
+        const int32_t* e = g_packages.defs[static_cast<size_t>(p.package)].extent();
+        boxes.push_back({p.x + e[0] - kPackageOriginX, p.y + e[1] - kPackageOriginY, p.x + e[2] - kPackageOriginX,
+                         p.y + e[3] - kPackageOriginY});
+    }
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            ASSERT_FALSE(boxes[a].l < boxes[b].r && boxes[b].l < boxes[a].r && boxes[a].t < boxes[b].b &&
+                         boxes[b].t < boxes[a].b)
+                << "parts " << a << " and " << b << " overlap";
+    // Connected parts sit next to each other: R7 and U7 share a net.
+    const Placed r7 = parts.at("R7"), u7 = parts.at("U7");
+    EXPECT_LT(std::abs(r7.x - u7.x) + std::abs(r7.y - u7.y), 10000);
+    // The next smaller work area would not hold the outline.
+    const int32_t* corner = g_board.objects[1].points();
+    const WorkAreaSize area = WorkAreaOf(g_board.sizeLetter);
+    EXPECT_LE(corner[10], area.width * 5);
+    EXPECT_LE(corner[11], area.height * 5);
+    ASSERT_GT(g_board.sizeLetter, 'A');
+    const WorkAreaSize smaller = WorkAreaOf(g_board.sizeLetter - 1);
+    EXPECT_TRUE(corner[10] > smaller.width * 5 - kPartGap || corner[11] > smaller.height * 5 - kPartGap ||
+                -corner[0] > smaller.width * 5 - kPartGap || -corner[1] > smaller.height * 5 - kPartGap);
+    expectNetlistLoads(r.netlistPath, 120);
+}
+
+TEST_F(PlaceTest, PartsWithoutAPackageAreListedAndTheRestPlaced)
+{
+    const PlacementRequest r = request(std::string(kExampleReferences) + "V1 DEVICE\\VSRC 1 none\nU9 TTL\\9999 1 NOPE\n",
+                                       std::string(kExampleNets) + "S----v1-1,u9-2,r1-1\n");
+    const PlacementReport report = place(r);
+    ASSERT_TRUE(report.written) << report.refusal;
+    EXPECT_EQ(report.placed, 3);
+    EXPECT_EQ(report.unplaced, (std::vector<std::string>{"V1: no package", "U9: package NOPE not found"}));
+    EXPECT_EQ(report.netlistMessages,
+              (std::vector<std::string>{"Coordinates for v1-1 not found!", "Coordinates for u9-2 not found!"}));
+    const std::string shown = DescribePlacement(r, report);
+    EXPECT_NE(shown.find("V1: no package"), std::string::npos);
+    EXPECT_NE(shown.find("U9: package NOPE not found"), std::string::npos);
+    EXPECT_EQ(openPlaced(r.boardPath).size(), 3u);
+}
+
+TEST_F(PlaceTest, AnExistingBoardKeepsItsObjectsAndGainsOnlyTheMissingParts)
+{
+    PlacementRequest r = request(kExampleReferences, kExampleNets);
+    ASSERT_TRUE(place(r).written);
+    const auto first = openPlaced(r.boardPath);
+    const int objects = g_board.count;
+
+    PlacementReport again = place(r);
+    ASSERT_TRUE(again.written) << again.refusal;
+    EXPECT_EQ(again.placed, 0);
+    EXPECT_EQ(again.alreadyOnBoard, 3);
+    EXPECT_EQ(openPlaced(r.boardPath).size(), 3u);
+    EXPECT_EQ(g_board.count, objects);
+
+    r = request(std::string(kExampleReferences) + "R2 DEVICE\\R 1 RES400\n",
+                std::string(kExampleNets) + "X----r2-1,r1-2\n");
+    const PlacementReport more = place(r);
+    ASSERT_TRUE(more.written) << more.refusal;
+    EXPECT_EQ(more.placed, 1);
+    const auto after = openPlaced(r.boardPath);
+    ASSERT_EQ(after.size(), 4u);
+    for (const auto& [ref, p] : first) {
+        SCOPED_TRACE(ref);
+        EXPECT_EQ(after.at(ref).x, p.x);
+        EXPECT_EQ(after.at(ref).y, p.y);
+    }
+    for (const auto& [ref, p] : first)
+        EXPECT_GT(after.at("R2").y, p.y);   // below what was there
+    expectNetlistLoads(r.netlistPath, 4);
+}
+
+TEST_F(PlaceTest, HostileInputsWriteNothingAndLeaveABoardThatWasThereAsItWas)
+{
+    std::string manyNets;
+    for (int i = 0; i <= 2000; ++i)
+        manyNets += "N" + std::to_string(i) + "----r1-1,c1-1\n";
+    const struct {
+        const char* what;
+        std::string refs;
+        std::string nets;
+    } cases[] = {
+        {"a package path", "R1 DEVICE\\R 1 ../PACKAGES/STANDARD\n", std::string(kExampleNets)},
+        {"a huge designator number", "R99999999999 DEVICE\\R 1 RES400\n", std::string(kExampleNets)},
+        {"a long name", "R1 " + std::string(5000, 'X') + " RES400\n", std::string(kExampleNets)},
+        {"too many nets", std::string(kExampleReferences), manyNets},
+        {"a net too long", std::string(kExampleReferences), "A----r1-1,&\n" + std::string(3000, ' ') + "&\nc1-1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.file("design.tlz"));
+        PlacementReport report = place(request(c.refs, c.nets));
+        EXPECT_FALSE(report.written);
+        EXPECT_FALSE(report.refusal.empty());
+        EXPECT_FALSE(fs::exists(folder.file("design.tlz")));
+    }
+    // A board that exists stays byte for byte as it was.
+    ASSERT_TRUE(place(request(kExampleReferences, kExampleNets)).written);
+    const auto before = folder.read("design.tlz");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(place(request(c.refs, c.nets)).written);
+        EXPECT_EQ(folder.read("design.tlz"), before);
+    }
+    SCOPED_TRACE("files that are not there");
+    PlacementRequest missing{folder.file("none.ref"), folder.file("none.net"), folder.file("none.tlz"), false};
+    const PlacementReport report = place(missing);
+    EXPECT_FALSE(report.written);
+    EXPECT_NE(report.refusal.find("not found"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.file("none.tlz")));
+}
+
+}  // namespace
+}  // namespace place_test
