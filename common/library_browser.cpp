@@ -72,6 +72,7 @@ bool LibraryBrowserDlg::OnInitDialog()
     for (const unsigned id : kSearchTab)
         ShowDlgItem(id, plat::kSwHide);
     fillLibraries();
+    showLastPart();
     if (plat::Control* combo = GetDlgItem(kIdcSearchLibrary)) {
         if (const plat::Control* libraries = GetDlgItem(kIdcBrowserLibraryList))
             for (int i = 0; i < libraries->GetCount(); ++i)
@@ -123,6 +124,20 @@ void LibraryBrowserDlg::showChoice()
     if (plat::Control* parts = GetDlgItem(kIdcBrowserPartList))
         parts->SetCurSel(chosenPart_.empty() ? -1 : parts->FindStringExact(-1, chosenPart_));
     SetDlgItemText(kIdcBrowserPartName, chosenPart_);
+}
+
+// The browser opens on the part last loaded, saved or chosen: chosen in its list when the
+// library holds it, else only named in the part field.
+void LibraryBrowserDlg::showLastPart()
+{
+    const plat::Control* parts = GetDlgItem(kIdcBrowserPartList);
+    if (choice_.part.empty() || !parts || parts->FindStringExact(-1, choice_.part) < 0) {
+        const ScopedReplace writing(writingNames_, true);
+        SetDlgItemText(kIdcBrowserPartName, choice_.part);
+        return;
+    }
+    showPart(choice_.library, choice_.part);
+    showChoice();
 }
 
 void LibraryBrowserDlg::showParts()

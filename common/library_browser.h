@@ -126,6 +126,7 @@ public:
 
 private:
     void fillLibraries();
+    void showLastPart();
     void showPreview();
     void showParts();
     void choosePart(const std::string& library, const std::string& part);

@@ -108,10 +108,11 @@ void appendRecord(std::vector<Entry>& table, size_t maxEntries, const char* sect
         table.push_back(parse(splitFields(line, count)));
 }
 
-void parseFileLine(std::string_view line)
+void parseFileLine(std::string_view line, int lineNumber)
 {
-    appendRecord(g_installInfo.files, kMaxFiles, "[Files]", line, 5, [](const auto& f) {
+    appendRecord(g_installInfo.files, kMaxFiles, "[Files]", line, 5, [lineNumber](const auto& f) {
         InstallFileEntry e;
+        e.line = lineNumber;
         e.description = fieldValue(f[0], kFileDescriptionSize, "Description");
         e.fileName = fieldValue(f[1], kFileNameSize, "File name");
         e.folderNumber = ParseDecimal(f[2]);
@@ -254,14 +255,18 @@ void ParseInstallInf(std::string_view text)
     g_installInfo = InstallInfo{};
     Section section = Section::None;
     size_t pos = 0;
+    int lineNumber = 0;
     while (pos < text.size()) {
         const std::string_view line = TrimBlanks(nextLine(text, pos));
+        ++lineNumber;
         if (line.empty() || line[0] == ';')
             continue;
         if (line[0] == '[') {
             if (plat::equalsNoCase(line, "[End]"))
                 return;
             section = sectionNamed(line);
+            g_installInfo.hasAnySection |= section != Section::Other;
+            g_installInfo.hasFilesSection |= section == Section::Files;
             continue;
         }
         switch (section) {
@@ -271,7 +276,7 @@ void ParseInstallInf(std::string_view text)
             parseKeyValueLine(section, line);
             break;
         case Section::Files:
-            parseFileLine(line);
+            parseFileLine(line, lineNumber);
             break;
         case Section::PmInfo:
             parseShortcutLine(line);

@@ -44,6 +44,7 @@ struct InstallFileEntry {
     int16_t folderNumber = 0;
     int16_t diskNumber = 0;
     int32_t archive = 0;        // 1: a zip archive to unpack after copying
+    int line = 0;               // the line of INSTALL.INF it came from, for messages
 };
 
 struct ShortcutEntry {
@@ -72,6 +73,9 @@ struct InstallInfo {
     // Entries were left out of a table, or the file was not read: installing from what was
     // stored would install part of the application.
     bool entriesLeftOut = false;
+    // Which sections the file has, so a description that lists nothing can say what it lacks.
+    bool hasAnySection = false;
+    bool hasFilesSection = false;
 };
 
 // The description of the running installation; cleared by every parse.

@@ -15,25 +15,40 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Makes the folder unless it is there; the system's words for why it could not be ("" when
-// it is there now).
-std::string makeFolder(const std::string& path)
+// it is there now). A folder this call made is added to made.
+std::string makeFolder(const std::string& path, std::vector<std::string>* made)
 {
     std::error_code ec;
     if (fs::is_directory(path, ec))
         return {};
-    if (fs::create_directory(path, ec))
+    if (fs::create_directory(path, ec)) {
+        if (made)
+            made->push_back(path);
         return {};
+    }
     std::error_code again;
     if (fs::is_directory(path, again))
         return {};   // made meanwhile by someone else
     // create_directory leaves ec clear when something other than a folder has the name.
     return ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message();
+}
+
+// Removes the folders a run made that are still empty, deepest first, so that a run that
+// installed nothing leaves nothing behind. A folder that holds anything stays.
+void removeEmptyFolders(const std::vector<std::string>& made)
+{
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        std::error_code ec;
+        if (fs::is_directory(*it, ec) && fs::is_empty(*it, ec))
+            fs::remove(*it, ec);
+    }
 }
 
 // A path from INSTALL.INF, made native: backslashes become separators, and a path that is
@@ -116,14 +131,24 @@ FileOutcome copyWithPrompts(const std::string& source, const std::string& destin
     }
 }
 
+// Why the entry of INSTALL.INF cannot be installed where it says, naming its line; "" when it can.
+std::string entryRefusal(int i, std::string& name, std::string& folderPath)
+{
+    GetInstallInfo(12, i, name);
+    const int folderNumber = GetInstallInfo(13, i, folderPath);
+    const std::string line = "INSTALL.INF line " + std::to_string(g_installInfo.files[static_cast<size_t>(i)].line);
+    if (name.empty())
+        return line + " names no file: the entry is not installed.";
+    if (GetInstallInfo(9, folderNumber, folderPath) < 0 || !toSafeRelative(folderPath) || !toSafeRelative(name))
+        return line + " gives no folder for " + name + ": the file is not installed.";
+    return {};
+}
+
 FileOutcome installFile(int i, const std::string& sourceFolder, const std::string& installFolder)
 {
     std::string name, folderPath;
-    GetInstallInfo(12, i, name);
-    const int folderNumber = GetInstallInfo(13, i, folderPath);
-    if (GetInstallInfo(9, folderNumber, folderPath) < 0 || !toSafeRelative(folderPath) || !toSafeRelative(name) ||
-        name.empty()) {
-        message("INSTALL.INF gives no folder for " + name + ": the file is not installed.");
+    if (const std::string refusal = entryRefusal(i, name, folderPath); !refusal.empty()) {
+        message(refusal);
         return FileOutcome::Skipped;
     }
     const std::string destination = plat::joinPath(plat::joinPath(installFolder, folderPath), name);
@@ -158,15 +183,42 @@ bool acceptInfProblems()
     return !g_installInfo.entriesLeftOut;
 }
 
+// A description that lists no file would end in an empty folder called an installation: it is
+// refused before anything is asked or written, saying what it lacks.
+bool acceptFileList()
+{
+    const InstallInfo& info = g_installInfo;
+    if (!info.files.empty())
+        return true;
+    const char* lacks = !info.hasAnySection     ? "it has no [Application] or [Files] section"
+                        : !info.hasFilesSection ? "it has no [Files] section"
+                                                : "its [Files] section has no entries";
+    message(std::string("INSTALL.INF lists no files to install: ") + lacks + ".\nNothing is installed.");
+    return false;
+}
+
+// A run whose every entry was refused: the folders it made go again, and the person is told
+// that the description gave nothing to install.
+void endWithNothingInstalled(const std::string& sourceFolder, const std::vector<std::string>& made,
+                             CInstallProgressDlg& progress)
+{
+    plat::setCurrentFolder(sourceFolder);   // out of the folders about to be removed
+    removeEmptyFolders(made);
+    progress.DestroyWindow();
+    message("Nothing was installed: none of the " + std::to_string(g_installInfo.files.size()) +
+            " files INSTALL.INF lists could be installed.");
+    plat::MessageBox("Installation not complete!");
+}
+
 }  // namespace
 
-bool CreateInstallDirs(const std::string& installFolder)
+bool CreateInstallDirs(const std::string& installFolder, std::vector<std::string>* made)
 {
     // Each folder of the path in turn, so that a new installation folder may be several deep.
     fs::path partial;
     for (const auto& part : fs::path(installFolder)) {
         partial /= part;
-        if (const std::string failure = makeFolder(partial.string()); !failure.empty()) {
+        if (const std::string failure = makeFolder(partial.string(), made); !failure.empty()) {
             message("Can't make directory: " + partial.string() + ": " + failure);
             return false;
         }
@@ -180,7 +232,7 @@ bool CreateInstallDirs(const std::string& installFolder)
             return false;
         }
         const std::string folder = plat::joinPath(installFolder, path);
-        if (const std::string failure = makeFolder(folder); !failure.empty()) {
+        if (const std::string failure = makeFolder(folder, made); !failure.empty()) {
             message("Can't make directory\n" + folder + ": " + failure);
             return false;
         }
@@ -188,7 +240,8 @@ bool CreateInstallDirs(const std::string& installFolder)
     return true;
 }
 
-bool CopyAllFiles(const std::string& sourceFolder, const std::string& installFolder, CInstallProgressDlg& progress)
+bool CopyAllFiles(const std::string& sourceFolder, const std::string& installFolder, CInstallProgressDlg& progress,
+                  int* installed)
 {
     std::string text;
     const int count = GetInstallInfo(10, 0, text);
@@ -205,6 +258,8 @@ bool CopyAllFiles(const std::string& sourceFolder, const std::string& installFol
         if (outcome == FileOutcome::Cancelled)
             return false;
         complete = complete && outcome == FileOutcome::Done;
+        if (installed && outcome == FileOutcome::Done)
+            ++*installed;
         progress.ShowFile(i + 1, description, name);
     }
     return complete;
@@ -251,7 +306,7 @@ bool RunInstall(const std::string& sourceFolder)
         message(g_installInfo.refusal.empty() ? "Initialization Error" : "Initialization Error\n" + g_installInfo.refusal);
         return false;
     }
-    if (!acceptInfProblems())
+    if (!acceptInfProblems() || !acceptFileList())
         return false;
     std::string appName, defDir;
     GetInstallInfo(1, 0, appName);
@@ -271,9 +326,11 @@ bool RunInstall(const std::string& sourceFolder)
     CInstallProgressDlg progress;
     progress.Create(progress.templateId());
     progress.ShowWindow(plat::kSwShowNormal);
-    bool complete = CreateInstallDirs(installFolder);
+    std::vector<std::string> made;
+    bool complete = CreateInstallDirs(installFolder, &made);
     if (!complete) {
         message("Cannot create directory!");
+        removeEmptyFolders(made);
         progress.DestroyWindow();
         message("Installation not complete!");
         return false;
@@ -283,10 +340,17 @@ bool RunInstall(const std::string& sourceFolder)
     const uintmax_t needed = static_cast<uintmax_t>(GetInstallInfo(3, 0, appName)) * 1024;
     if (!ec && space.available < needed)
         message("Warning: Limited disk space");
-    GetInstallInfo(1, 0, appName);
-    const bool associated = appName.find("Schemora") == std::string::npos || RegisterLibAssociation();
     plat::setCurrentFolder(installFolder);
-    complete = CopyAllFiles(sourceFolder, installFolder, progress) && associated;
+    int installed = 0;
+    complete = CopyAllFiles(sourceFolder, installFolder, progress, &installed);
+    if (installed == 0) {
+        endWithNothingInstalled(sourceFolder, made, progress);
+        return false;
+    }
+    // The association is made once something is installed, so a run that installed nothing
+    // leaves no trace on the desktop either.
+    GetInstallInfo(1, 0, appName);
+    complete = (appName.find("Schemora") == std::string::npos || RegisterLibAssociation()) && complete;
     std::string unused;
     if (complete && GetInstallInfo(19, 0, unused) > 0 &&
         plat::MessageBox("Add Icons to Start Menu?", plat::kMbYesNo | plat::kMbIconQuestion) == plat::kIdYes)

@@ -3,6 +3,7 @@
 // association, copying and unpacking, and the program-menu shortcuts.
 
 #include <string>
+#include <vector>
 
 class CInstallProgressDlg;
 
@@ -11,8 +12,11 @@ class CInstallProgressDlg;
 // before anything is written. Returns true when every file was installed.
 bool RunInstall(const std::string& sourceFolder);
 
-bool CreateInstallDirs(const std::string& installFolder);
-bool CopyAllFiles(const std::string& sourceFolder, const std::string& installFolder, CInstallProgressDlg& progress);
+// Makes the installation folder and its [Dirs]; each folder it made is added to made.
+bool CreateInstallDirs(const std::string& installFolder, std::vector<std::string>* made = nullptr);
+// Copies every [Files] entry; installed counts the entries that were installed.
+bool CopyAllFiles(const std::string& sourceFolder, const std::string& installFolder, CInstallProgressDlg& progress,
+                  int* installed = nullptr);
 // False (after saying why) when the association could not be written.
 bool RegisterLibAssociation();
 bool CreateStartMenuShortcuts(const std::string& installFolder);

@@ -7,6 +7,7 @@
 
 #include "platform/core/atomic_file.h"
 #include "platform/core/input_file.h"
+#include "platform/core/user_folders.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -44,13 +45,22 @@ ReadOutcome readBounded(const fs::path& path, size_t limit, std::string& text)
 
 std::string megabytes(size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
 
+// Where a run's scratch folder goes: the user's own cache folder, so that nothing of a
+// simulation lies where other users may look; the temporary folder only when there is none.
+std::string scratchBase()
+{
+    if (std::string cache = plat::userCacheFolder(); !cache.empty())
+        return cache;
+    const char* base = std::getenv("TMPDIR");
+    return base && *base ? base : "/tmp";
+}
+
 // A private folder for one run, removed with everything in it at the end.
 class TempFolder {
 public:
     TempFolder()
     {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/spicerun-XXXXXX";
+        std::string pattern = scratchBase() + "/spicerun-XXXXXX";
         if (::mkdtemp(pattern.data()))
             path_ = pattern;
     }

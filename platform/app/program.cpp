@@ -5,6 +5,7 @@
 #include "platform/app/message_pump.h"
 #include "platform/app/wnd_state.h"
 #include "platform/core/ui_host.h"
+#include "platform/core/user_folders.h"
 #include "platform/qt_host/qt_ui_host.h"
 #include "platform/system/files.h"
 #include "platform/system/startup.h"
@@ -51,6 +52,17 @@ public:
     }
 };
 
+// Without a runtime folder of the user's own, Qt would make one in the temporary folder every
+// user shares; the programs keep theirs in the user's private fallback instead.
+void keepRuntimeFilesPrivate()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime == '/')
+        return;
+    if (const std::string own = userRuntimeFolder(); !own.empty())
+        ::setenv("XDG_RUNTIME_DIR", own.c_str(), 1);
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, AppFactory makeApp)
@@ -61,6 +73,7 @@ int RunProgram(int argc, char** argv, AppFactory makeApp)
                      programName(argc > 0 ? argv[0] : nullptr).c_str());
         return 2;
     }
+    keepRuntimeFilesPrivate();
     ProgramApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);   // the main frame's destruction ends the loop
     std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,10 @@
 // One window per file across the suite's programs: the holder of a document listens on a local
 // socket named after the file; any other program asks there before it opens the file itself.
+// The sockets live in the user's own runtime folder, which no other user can enter, so nobody
+// else can take a document's name first or listen in.
 #include "platform/qt_host/qt_host_impl.h"
+
+#include "platform/core/user_folders.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -9,6 +13,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace plat {
@@ -26,10 +31,15 @@ std::string canonicalOf(std::string_view path)
     return ec ? std::string(path) : p.string();
 }
 
+// The socket's full path in the runtime folder; "" when there is no private folder to put it in
+// (the document is then held by this program alone, without a socket).
 QString serverNameOf(const std::string& canonical)
 {
+    const std::string folder = userRuntimeFolder();
+    if (folder.empty())
+        return {};
     const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(canonical), QCryptographicHash::Sha1);
-    return QStringLiteral("quillmere-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest.toHex().left(24)));
+    return QString::fromStdString(folder) + QStringLiteral("/document-") + QString::fromLatin1(digest.toHex().left(24));
 }
 
 const char* wordOf(DocumentOwnerAnswer answer)
@@ -45,25 +55,43 @@ const char* wordOf(DocumentOwnerAnswer answer)
     return "failed";
 }
 
-DocumentOwnerAnswer answerOfWord(const QByteArray& word)
+// The answer a word stands for; nothing when the word is not one of ours.
+std::optional<DocumentOwnerAnswer> answerOfWord(const QByteArray& word)
 {
     for (const DocumentOwnerAnswer a : {DocumentOwnerAnswer::NotOpen, DocumentOwnerAnswer::Unchanged,
                                         DocumentOwnerAnswer::Unsaved, DocumentOwnerAnswer::Busy,
                                         DocumentOwnerAnswer::Reloaded, DocumentOwnerAnswer::Failed})
         if (word == wordOf(a))
             return a;
-    // Something answered that is not one of ours: do not open a second window over it.
-    return DocumentOwnerAnswer::Busy;
+    return std::nullopt;
 }
 
-// Whether a live program listens under name.
-bool someoneListens(const QString& name)
+enum class Holder { None, Ours, Silent, Stale };
+
+// Who listens under name and answers request: one of the suite's programs (answering in its
+// words), nobody, a listener that does not answer in time (a program of ours at work: only this
+// user can listen in the folder), or something that answers in other words, which is stale.
+Holder askHolder(const QString& name, const char* request, int answerMs, DocumentOwnerAnswer* answer)
 {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    const bool live = probe.waitForConnected(kConnectMs / 4);
-    probe.abort();
-    return live;
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kConnectMs))
+        return Holder::None;
+    socket.write(request);
+    if (!socket.waitForBytesWritten(kConnectMs) && !socket.canReadLine())
+        return socket.state() == QLocalSocket::ConnectedState ? Holder::Silent : Holder::Stale;
+    while (!socket.canReadLine()) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return Holder::Stale;   // hung up without a word
+        if (!socket.waitForReadyRead(answerMs))
+            return socket.state() == QLocalSocket::ConnectedState ? Holder::Silent : Holder::Stale;
+    }
+    const std::optional<DocumentOwnerAnswer> word = answerOfWord(socket.readLine(kLongestRequest).trimmed());
+    if (!word)
+        return Holder::Stale;
+    if (answer)
+        *answer = *word;
+    return Holder::Ours;
 }
 
 }  // namespace
@@ -89,8 +117,12 @@ void QtUiHost::publishDocument(std::string_view path, DocumentOwnerHandler handl
     if (!handler || !QCoreApplication::instance())
         return;
     const QString name = serverNameOf(key);
-    // Another live program holds the file already: it stays the one that answers for it.
-    if (someoneListens(name))
+    if (name.isEmpty())
+        return;
+    // Another of the suite's programs holds the file already: it stays the one that answers for
+    // it. Anything else found under the name is stale and is replaced.
+    if (const Holder holder = askHolder(name, "state\n", kConnectMs, nullptr);
+        holder == Holder::Ours || holder == Holder::Silent)
         return;
     QLocalServer::removeServer(name);
     auto* server = new QLocalServer(&impl_->timerOwner);
@@ -143,17 +175,19 @@ DocumentOwnerAnswer QtUiHost::askDocumentOwner(std::string_view path, DocumentOw
         const DocumentOwnerHandler handler = it->second.handler;
         return handler ? handler(request) : DocumentOwnerAnswer::NotOpen;
     }
-    QLocalSocket socket;
-    socket.connectToServer(serverNameOf(key));
-    if (!socket.waitForConnected(kConnectMs))
+    const QString name = serverNameOf(key);
+    if (name.isEmpty())
         return DocumentOwnerAnswer::NotOpen;
-    socket.write(request == DocumentOwnerRequest::Reload ? "reload\n" : "state\n");
-    if (!socket.waitForBytesWritten(kConnectMs))
-        return DocumentOwnerAnswer::Busy;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kAnswerMs))
-            return DocumentOwnerAnswer::Busy;
-    return answerOfWord(socket.readLine(kLongestRequest).trimmed());
+    DocumentOwnerAnswer answer = DocumentOwnerAnswer::NotOpen;
+    switch (askHolder(name, request == DocumentOwnerRequest::Reload ? "reload\n" : "state\n", kAnswerMs, &answer)) {
+    case Holder::Ours: return answer;
+    case Holder::Silent: return DocumentOwnerAnswer::Busy;
+    case Holder::None: return DocumentOwnerAnswer::NotOpen;
+    case Holder::Stale: break;
+    }
+    // Nothing of ours holds the file: what sits under its name is left over and goes.
+    QLocalServer::removeServer(name);
+    return DocumentOwnerAnswer::NotOpen;
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/system/files.h"
 
+#include "platform/core/user_folders.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -58,16 +60,6 @@ std::string envOrEmpty(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
-}
-
-std::string homeFolder()
-{
-    std::string home = envOrEmpty("HOME");
-    if (!home.empty())
-        return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
-        return pw->pw_dir;
-    return {};
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(InstallerTest, HostileMediaIsRefusedFileByFileWithAClearMessage)
     auto has = [&](std::string_view part) {
         return std::any_of(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.find(part) != b.npos; });
     };
-    EXPECT_TRUE(has("gives no folder for lost.txt"));
+    EXPECT_TRUE(has("INSTALL.INF line 11 gives no folder for lost.txt"));
     EXPECT_TRUE(has("damaged"));
     const std::string cannotOpen =
         "Can't open destination " + (fs::path(target) / "blocked.txt").string() + ": Is a directory";
@@ -301,6 +301,61 @@ TEST_F(InstallerTest, AFileListThatDoesNotFitInstallsNothing)
     EXPECT_NE(host_.messageBoxes()[0].find("[Files] has more than 200 entries"), std::string::npos);
     EXPECT_NE(host_.messageBoxes()[0].find("Nothing is installed."), std::string::npos);
     EXPECT_EQ(exitCode_, -1) << "no dialog was opened";
+}
+
+// Descriptions that list nothing to install: random text, no [Files] section, an empty one.
+// Each is refused before a dialog opens, naming INSTALL.INF and what it lacks.
+TEST_F(InstallerTest, ADescriptionThatListsNoFileIsRefusedBeforeAnythingIsAsked)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Lorem ipsum dolor sit amet\n\x7f\x01 random = text, 1, 2\n", "it has no [Application] or [Files] section"},
+        {"[Application]\nAppName=Schemora\nDefDir=/tmp/x\n[Dirs]\n1=\n", "it has no [Files] section"},
+        {"[Application]\nAppName=Schemora\n[Files]\n; nothing yet\n\n[End]\nA,a.txt,1,1,N\n",
+         "its [Files] section has no entries"},
+    };
+    for (const auto& [inf, lacks] : cases) {
+        SCOPED_TRACE(lacks);
+        plat::TestUiHost round;
+        exitCode_ = -1;
+        TempFolder media;
+        media.write("Agree.txt", "terms");
+        media.write("INSTALL.INF", inf);
+        round.answerMessageBox(plat::kIdOk);
+        EXPECT_FALSE(install(media.path().string()));
+        ASSERT_EQ(round.messageBoxes().size(), 1u);
+        EXPECT_EQ(round.messageBoxes()[0], "INSTALL.INF lists no files to install: " + lacks + ".\nNothing is installed.");
+        EXPECT_FALSE(round.shown("message box: Installation complete!"));
+        EXPECT_EQ(exitCode_, -1) << "no dialog was opened";
+    }
+}
+
+// Every entry refused: nothing lands, the folders the run made go again, no desktop entry or
+// association is left, and the run fails. A line without a file name is named by its line.
+TEST_F(InstallerTest, ADescriptionWhoseEveryEntryIsRefusedLeavesNoFolderBehind)
+{
+    TempFolder media;
+    media.write("Agree.txt", "terms");
+    media.write("INSTALL.INF", "[Application]\nAppName=Test Schemora\nDefDir=/tmp/x\n[Dirs]\n1=\n2=docs\n"
+                               "[Files]\nNameless,,1,1,N\nLost,lost.txt,9,1,N\n[PM Info]\nlost.txt,Lost\n");
+    media.write("lost.txt", "x");
+    const fs::path target = home_.path() / "apps" / "deep" / "inst";
+    fs::create_directories(home_.path() / "apps");
+    answerOpeningDialogs(target.string());
+    host_.answerMessageBox(plat::kIdOk);
+    host_.answerMessageBox(plat::kIdOk);
+    host_.answerMessageBox(plat::kIdOk);
+    host_.answerMessageBox(plat::kIdOk);
+    EXPECT_FALSE(install(media.path().string()));
+
+    const std::vector<std::string> expected{
+        "INSTALL.INF line 8 names no file: the entry is not installed.",
+        "INSTALL.INF line 9 gives no folder for lost.txt: the file is not installed.",
+        "Nothing was installed: none of the 2 files INSTALL.INF lists could be installed.",
+        "Installation not complete!"};
+    EXPECT_EQ(host_.messageBoxes(), expected);
+    EXPECT_FALSE(fs::exists(home_.path() / "apps" / "deep")) << "the folders made for the run are gone";
+    EXPECT_TRUE(fs::exists(home_.path() / "apps")) << "a folder that was there before stays";
+    EXPECT_FALSE(fs::exists(home_.path() / "data")) << "no desktop entry or association";
 }
 
 // The shipped description with a NUL byte inside its file list: nothing is installed, the

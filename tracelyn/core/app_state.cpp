@@ -1,6 +1,7 @@
 #include "tracelyn/core/app_state.h"
 
 #include "common/common_state.h"
+#include "tracelyn/core/board_edit.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_store.h"
 #include "tracelyn/core/board_view_state.h"
@@ -11,11 +12,19 @@
 
 SelectiveEditSwitches g_selectiveEdit;
 
+void EnableEveryObjectKind()
+{
+    g_selectiveEdit.on.fill(1);
+    g_selectiveEdit.on[kSwitchNets] = 0;
+}
+
 void PrepareProcessTables()
 {
     // The board program's own text for string 849.
     quill::g_stringSpace.failureMessage = "Out of string space";
-    g_selectiveEdit.on.fill(1);
+    // All objects, as the Selective Editing choice "All Objects" gives them: "Edit Nets Only"
+    // stays off, or the dialog would open with it ticked beside every kind.
+    EnableEveryObjectKind();
     g_router.layerSwitches.fill(0);
     g_router.layerSwitches[0] = 1;
     g_router.layerSwitches[1] = 1;

@@ -6,12 +6,16 @@
 #include <cstdint>
 
 // The Selective Editing switches: 1 lets selection and editing act on that kind of object.
-// Start-up turns them all on; the Selective Editing dialog and toolbar change them.
+// Start-up chooses all objects; the Selective Editing dialog and toolbar change them.
 inline constexpr int kSelectiveEditSwitchCount = 10;
 struct SelectiveEditSwitches {
     std::array<int32_t, kSelectiveEditSwitchCount> on{};
 };
 extern SelectiveEditSwitches g_selectiveEdit;
+
+// The "All Objects" choice: every kind of object editable, "Edit Nets Only" off. The program
+// starts with it.
+void EnableEveryObjectKind();
 
 // Every selective-editing switch on; the router allowed the top layer and layer 1 only; both
 // package tables empty; the board program's "Out of string space" text for failed copies.

@@ -24,8 +24,7 @@ int ChooseSelectiveEditClass(unsigned id)
     if (which < 0 || which > kSelectiveEditSwitchCount)
         return -1;
     if (which == 0) {
-        g_selectiveEdit.on.fill(1);
-        g_selectiveEdit.on[kSwitchNets] = 0;
+        EnableEveryObjectKind();
     } else {
         g_selectiveEdit.on.fill(0);
         g_selectiveEdit.on[static_cast<size_t>(which - 1)] = 1;

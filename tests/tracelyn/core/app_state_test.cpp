@@ -3,6 +3,7 @@
 #include "common/string_helpers.h"
 #include "platform/core/test_ui_host.h"
 #include "tracelyn/core/app_state.h"
+#include "tracelyn/core/board_edit.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/grid_menu_texts.h"
 #include "tracelyn/core/package_tables.h"
@@ -21,8 +22,9 @@ TEST(BoardStartTables, PrepareSwitchesRouterLayersAndEmptiesThePackages)
 
     PrepareProcessTables();
 
-    for (int32_t on : g_selectiveEdit.on)
-        EXPECT_EQ(on, 1);
+    // All objects: every kind on, "Edit Nets Only" off.
+    for (size_t k = 0; k < g_selectiveEdit.on.size(); ++k)
+        EXPECT_EQ(g_selectiveEdit.on[k], k == kSwitchNets ? 0 : 1) << k;
     for (int layer = 0; layer < kRouterLayerSwitches; ++layer)
         EXPECT_EQ(g_router.layerSwitches[static_cast<size_t>(layer)], layer < 2 ? 1 : 0) << "layer " << layer;
     EXPECT_EQ(g_packages.count, 0);

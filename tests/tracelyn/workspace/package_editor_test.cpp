@@ -196,6 +196,16 @@ TEST_F(PackageEditorTest, WizardPartSavesAndReopensWithItsLabels)
     FillLibraryPartList("MINE", parts);
     EXPECT_EQ(parts, std::vector<std::string>{"DIP20W"});
 
+    // Library Parts opens on the part saved last, chosen in its library.
+    host.answerDialog([](plat::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(quill::kIdcBrowserLibraryName), "MINE");
+        EXPECT_EQ(d.GetDlgItemText(quill::kIdcBrowserPartName), "DIP20W");
+        EXPECT_EQ(d.GetDlgItem(quill::kIdcBrowserPartList)->GetCurSel(), 0);
+        return d.PressButton(plat::kIdCancel);
+    });
+    CLibPartsDlg browser;
+    browser.DoModal();
+
     // Library Parts' Modify Part opens the same part again.
     inEditor([&] { RunPackageEditor(nullptr, 1, "MINE", "DIP20W"); }, [&](CLibPartEditorDlg& editor) {
         EXPECT_EQ(g_board.count, 2 + 1 + 21 + 20 + 2) << "the comment, pin and label texts are read, then emptied";

@@ -6,6 +6,7 @@
 #include "resources/tracelyn/edit_ids.h"
 #include "resources/tracelyn/frame_ids.h"
 #include "resources/tracelyn/setup_dialog_ids.h"
+#include "tracelyn/core/app_state.h"
 #include "tracelyn/route/maze_router.h"
 #include "tracelyn/workspace/setup_dialogs.h"
 
@@ -163,6 +164,22 @@ TEST_F(BoardSetupDialogs, RouteToolChosenTwiceOpensTheRouterDialogAndCtrlF3Switc
     key(plat::kVkF3, {plat::kVkControl});
     EXPECT_EQ(g_boardSettings.RouteMode, kRouteTwoLayers);
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(BoardSetupDialogs, SelectiveEditingFirstOpensOnAllObjectsWithEditNetsOnlyOff)
+{
+    PrepareProcessTables();   // as the program starts
+    std::vector<unsigned> checked;
+    host.answerDialog([&](plat::Dialog& d) {
+        for (unsigned id = kIdcSelEditFirstKind; id < kIdcSelEditFirstKind + kSelectiveEditSwitchCount; ++id)
+            if (d.IsDlgButtonChecked(id))
+                checked.push_back(id);
+        return d.PressButton(plat::kIdOk);
+    });
+    command(kCmdSelectiveSetup);
+    EXPECT_EQ(checked, (std::vector<unsigned>{711, 712, 713, 714, 715, 716, 717, 718, 719}));
+    EXPECT_EQ(g_gesture.selectiveMode, 710);
+    EXPECT_EQ(g_selectiveEdit.on[kSwitchNets], 0);
 }
 
 TEST_F(BoardSetupDialogs, SelectiveEditingSetsTheSwitchesAndTheModeThatSelectAllObeys)
