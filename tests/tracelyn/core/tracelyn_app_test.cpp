@@ -88,7 +88,8 @@ TEST_F(TracelynStart, StartsWithPaletteTablesTimersAndANewBoard)
     EXPECT_EQ(g_boardColors.colorMap[26], 7) << "the background role's colour";
     EXPECT_EQ(g_boardColors.colorMap[5], 13);
 
-    EXPECT_EQ(g_selectiveEdit.on[9], 1);
+    EXPECT_EQ(g_selectiveEdit.on[8], 1);
+    EXPECT_EQ(g_selectiveEdit.on[9], 0) << "all objects, Edit Nets Only off";
     EXPECT_EQ(g_router.layerSwitches[1], 1);
     EXPECT_EQ(g_router.layerSwitches[2], 0);
     EXPECT_NE(g_routerMemory.connections, nullptr);
