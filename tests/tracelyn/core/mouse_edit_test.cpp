@@ -285,6 +285,27 @@ TEST_F(MouseEdit, ClickCtrlClickAndWindowSelect)
     EXPECT_EQ(g_selection.count, 1);
 }
 
+// A window takes what lies on all layers, and everything while all layers are current, even
+// while a silk layer is current (a click does not).
+TEST_F(MouseEdit, AWindowTakesObjectsOnAllLayersWhateverTheCurrentLayer)
+{
+    tool(tly::kCmdToolPad);
+    click(200, 200);
+    const int pad = count();
+    ASSERT_EQ(object(pad).layer(), kLayerAll);
+    g_edit.currentLayer = kLayerSilkTop;
+    tool(tly::kCmdToolTrace);
+    drag(300, 200, 400, 200);
+    command(tly::kCmdSelect);
+    drag(150, 150, 450, 250);
+    ASSERT_EQ(g_selection.count, 2);
+    EXPECT_EQ(g_selection.list[1], pad);
+    click(600, 500);
+    g_edit.currentLayer = kLayerAll;
+    drag(150, 150, 450, 250);
+    EXPECT_EQ(g_selection.count, 2) << "all layers current: every object in the window";
+}
+
 TEST_F(MouseEdit, MovingASelectionIsOneUndoStep)
 {
     tool(tly::kCmdToolTrace);
