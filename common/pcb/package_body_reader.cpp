@@ -39,6 +39,15 @@ bool IsNamePlaceholder(const BoardObject& o)
     return text != nullptr && text[0] == 'p' && text[1] == '?';
 }
 
+bool IsLabelPlaceholder(const BoardObject& o)
+{
+    if (IsNamePlaceholder(o))
+        return true;
+    const char* text = o.kind() == kKindText ? o.text() : nullptr;
+    const size_t length = text != nullptr ? std::strlen(text) : 0;
+    return length > 0 && text[length - 1] == '?' && text[0] != ';';
+}
+
 std::optional<PackageBodyHeader> ReadPackageBodyHeader(plat::Archive& file, size_t headerSize)
 {
     BoardRecord r{};

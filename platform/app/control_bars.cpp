@@ -3,11 +3,13 @@
 #include "platform/app/frame_wnd.h"
 #include "platform/app/message_pump.h"
 #include "platform/app/resources.h"
+#include "platform/app/view.h"
 #include "platform/app/wnd_state.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/raster_dc_qt.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,10 +30,14 @@ QMainWindow* mainWindowOf(FrameWnd* frame)
     return frame && frame->state() ? qobject_cast<QMainWindow*>(frame->state()->widget.data()) : nullptr;
 }
 
-// A toolbar combo that holds the keyboard focus still lets the program's shortcuts through: a
-// key with Ctrl or Alt goes on to the main window and its accelerators instead of being taken as
-// the first letter of an item (which left Ctrl+O dead once a combo had been clicked).
+// A toolbar combo keeps the keys only while it is open (its list takes them) or typed into: a
+// key with Ctrl or Alt goes on to the main window and its accelerators, and a plain key to the
+// active view, which takes the focus back, instead of being taken as the first letter of an item
+// (T chose "Top silk" instead of the text tool; Ctrl+O was dead once a combo had been clicked).
 class ToolBarComboBox : public QComboBox {
+public:
+    explicit ToolBarComboBox(ToolBar* bar) : bar_(bar) {}
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -39,8 +45,25 @@ protected:
             event->ignore();
             return;
         }
+        if (!isEditable() && handToView(*event))
+            return;
         QComboBox::keyPressEvent(event);
     }
+
+private:
+    bool handToView(QKeyEvent& event)
+    {
+        FrameWnd* frame = bar_->frame();
+        View* view = frame ? frame->GetActiveView() : nullptr;
+        QWidget* surface = view && view->state() ? view->state()->surface.data() : nullptr;
+        if (surface == nullptr)
+            return false;
+        view->SetFocus();
+        QCoreApplication::sendEvent(surface, &event);
+        return true;
+    }
+
+    ToolBar* bar_;
 };
 
 // Items of an owner-drawn toolbar combo are painted by the bar's OnDrawItem into an image.
@@ -536,7 +559,7 @@ void ToolBar::rebuild(QToolBar* bar)
         if (b.style & kTbbsHidden)
             continue;
         if (ToolBarCombo* c = (b.style & kTbbsSeparator) ? combo(b.id) : nullptr) {
-            auto* box = new ToolBarComboBox;
+            auto* box = new ToolBarComboBox(this);
             box->setFixedWidth(c->width_);
             for (const auto& e : c->items_)
                 box->addItem(toQt(e.text));

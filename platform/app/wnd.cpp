@@ -614,8 +614,13 @@ void Wnd::SetIcon(Icon icon, bool)
 Wnd* Wnd::SetFocus()
 {
     Wnd* previous = g_focus;
-    if (previous == this)
+    if (previous == this) {
+        // A toolbar combo can hold Qt's focus while this window is still the platform's focus
+        // (the combo took it without this window seeing it go): the keys come back here.
+        if (state_ && state_->surface && !state_->surface->hasFocus())
+            state_->surface->setFocus(Qt::OtherFocusReason);
         return previous;
+    }
     g_focus = this;
     if (state_ && state_->surface)
         state_->surface->setFocus(Qt::OtherFocusReason);

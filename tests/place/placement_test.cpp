@@ -14,8 +14,11 @@
 #include "tracelyn/core/object_extent.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_library.h"
+#include "tracelyn/core/package_tables.h"
 #include "tracelyn/route/drc_fixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,6 +156,35 @@ protected:
             if (g_board.objects[i].kind() != kKindNoRoute && g_board.objects[i].kind() != 0)
                 all.push_back(GetObjectExtent(i, kExtentWithLabel));
         return all;
+    }
+
+    // The package's reference placeholder (letters and '?') stands above all it draws and its
+    // name placeholder below, so that a part's label is written beside it.
+    static void expectLabelsAroundPackage(int package)
+    {
+        const auto [first, end] = PackageRecordsOf(package);
+        const BoardObject* reference = nullptr;
+        const BoardObject* name = nullptr;
+        int32_t top = INT32_MAX, bottom = INT32_MIN;
+        for (int i = first; i < end; ++i) {
+            const BoardObject& o = g_packages.objects[static_cast<size_t>(i)];
+            const std::string text = o.kind() == kKindText && o.text() ? o.text() : "";
+            if (text == "p?")
+                name = &o;
+            else if (text.size() >= 2 && text.back() == '?' && std::isupper(static_cast<unsigned char>(text[0])))
+                reference = &o;
+            else if (o.kind() == kKindPad)
+                top = std::min(top, o.w[1] - o.w[3] / 2), bottom = std::max(bottom, o.w[1] + o.w[3] / 2);
+            else if (o.kind() == kKindLine)
+                top = std::min({top, o.w[1], o.w[3]}), bottom = std::max({bottom, o.w[1], o.w[3]});
+            else if (o.kind() == kKindEllipse)
+                top = std::min(top, o.w[1] - o.w[3]), bottom = std::max(bottom, o.w[1] + o.w[3]);
+        }
+        ASSERT_NE(reference, nullptr) << "no reference placeholder";
+        ASSERT_NE(name, nullptr);
+        EXPECT_LT(reference->w[1], top) << reference->text();
+        EXPECT_GT(name->w[1], bottom);
+        EXPECT_LT(reference, name) << "the reference comes before the name, which ends the part";
     }
 
     std::string packages;
@@ -501,7 +533,9 @@ TEST_F(PlaceTest, EveryStarterPackagePassesEveryRuleAloneAndBesideTheOthers)
         PlacementRequest fresh = alone;
         fresh.freshBoard = true;
         ASSERT_TRUE(place(fresh).written);
-        openPlaced(fresh.boardPath);
+        const std::map<std::string, Placed> parts = openPlaced(fresh.boardPath);
+        ASSERT_EQ(parts.count("U1"), 1u) << "the netlist's reference is kept";
+        expectLabelsAroundPackage(parts.at("U1").package);
         EXPECT_EQ(drc_test::check(rules), std::vector<drc_test::Fault>{});
     }
     SCOPED_TRACE("every package on one board");
@@ -510,7 +544,9 @@ TEST_F(PlaceTest, EveryStarterPackagePassesEveryRuleAloneAndBesideTheOthers)
     const PlacementReport report = place(together);
     ASSERT_TRUE(report.written) << report.refusal;
     EXPECT_EQ(report.placed, static_cast<int>(names.size()));
-    openPlaced(together.boardPath);
+    const std::map<std::string, Placed> parts = openPlaced(together.boardPath);
+    EXPECT_EQ(parts.size(), names.size()) << "every part keeps its own reference";
+    EXPECT_EQ(parts.count("U" + std::to_string(names.size())), 1u);
     EXPECT_EQ(drc_test::check(rules), std::vector<drc_test::Fault>{});
 }
 

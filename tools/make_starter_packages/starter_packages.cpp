@@ -1,8 +1,12 @@
 #include "tools/make_starter_packages/starter_packages.h"
 
 #include "common/string_helpers.h"
+#include "tracelyn/core/board_settings.h"
+#include "tracelyn/core/board_state.h"
+#include "tracelyn/core/object_extent.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_tables.h"
+#include "tracelyn/core/stroke_text_services.h"
 
 #include <algorithm>
 #include <string_view>
@@ -16,6 +20,9 @@ constexpr int32_t kSilkWidth = 10 * kMil;
 constexpr int32_t kSilkPadGap = 10 * kMil;
 constexpr int32_t kPinTextStyle = 0x101;       // font 1, size index 1
 constexpr int32_t kLabelTextStyle = 0x201;     // font 1, size index 2
+// Between a label's text box and the package: half the stroke pen, a silk line and a margin,
+// as the package wizard leaves.
+constexpr int32_t kLabelGap = 30 * kMil;
 constexpr int kShapeRound = 0;
 constexpr int kShapeRectangle = 2;              // surface-mount: no hole
 constexpr int kShapeSquareWithHole = 3;         // marks pin 1 of through-hole parts
@@ -73,14 +80,44 @@ public:
         o.w[3] = radius;
         o.w[7] = kSilkWidth;
     }
-    // The label placeholder closes the footprint.
-    StarterPackage finish(int32_t labelX, int32_t labelY)
+    // The reference placeholder ("R?" for the letter R) stands above the package and the name
+    // placeholder below it, as the package editor saves them (layer 0), clear of every pad and
+    // line; the name placeholder closes the footprint.
+    StarterPackage finish(char letter)
     {
-        text(labelX, labelY, kLayerSilkTop, kLabelTextStyle, "p?");
+        const BoardBox box = drawnBox();
+        const std::string reference = std::string(1, letter) + "?";
+        // The package editor writes the part's name there in its default text size: room for that.
+        const int32_t editorStyle = BoardSettings{}.CurrentSize * 256;
+        const int32_t nameHeight = std::max({GetStrokeTextExtent("p?", kLabelTextStyle, 0)[1],
+                                             GetStrokeTextExtent("Name", editorStyle, 0)[1], 1}) * 10;
+        text(box.left - kPackageOriginX, box.top - kLabelGap - kPackageOriginY, kLayerTop, kLabelTextStyle, reference);
+        text(box.left - kPackageOriginX, box.bottom + kLabelGap + nameHeight - kPackageOriginY, kLayerTop,
+             kLabelTextStyle, "p?");
         return std::move(package_);
     }
 
 private:
+    // The box of the pads and silk drawn so far, by the board's own extents (texts left out: the
+    // pin numbers lie on their pads, the description at the origin).
+    BoardBox drawnBox()
+    {
+        const CurrentBoard saved = g_board;
+        g_board.objects = package_.objects.data();
+        g_board.capacity = static_cast<int32_t>(package_.objects.size());
+        g_board.count = g_board.capacity - 1;
+        BoardBox box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int i = 1; i <= g_board.count; ++i) {
+            if (g_board.objects[i].kind() == kKindText)
+                continue;
+            const BoardBox b = GetObjectExtent(i, kExtentPlain);
+            box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                   std::max(box.bottom, b.bottom)};
+        }
+        g_board = saved;
+        return box;
+    }
+
     BoardObject& add(int kind, int layer, int32_t x, int32_t y)
     {
         BoardObject& o = package_.objects.emplace_back();
@@ -110,7 +147,7 @@ std::string pitchName(int mils)
     return std::to_string(mils / 1000) + "." + std::to_string((mils % 1000) / 100);
 }
 
-StarterPackage axial(int pitchMils, const std::string& name, std::string_view description)
+StarterPackage axial(int pitchMils, const std::string& name, std::string_view description, char letter = 'R')
 {
     const int32_t half = pitchMils * kMil / 2;
     Footprint f(name, description);
@@ -120,7 +157,7 @@ StarterPackage axial(int pitchMils, const std::string& name, std::string_view de
     f.box(-body, -40 * kMil, body, 40 * kMil);
     f.line(-half + 40 * kMil, 0, -body, 0);
     f.line(body, 0, half - 40 * kMil, 0);
-    return f.finish(-body, -80 * kMil);
+    return f.finish(letter);
 }
 
 StarterPackage axial(int pitchMils)
@@ -141,12 +178,12 @@ StarterPackage do35()
     f.line(body - 30 * kMil, -35 * kMil, body - 30 * kMil, 35 * kMil);
     f.line(-half + 40 * kMil, 0, -body, 0);
     f.line(body, 0, half - 40 * kMil, 0);
-    return f.finish(-body, -75 * kMil);
+    return f.finish('D');
 }
 
 // polarised: a "+" beside pin 1.
 StarterPackage radial(int pitchMils, int32_t diameterMils, const std::string& name, std::string_view description,
-                      bool polarised = false)
+                      bool polarised = false, char letter = 'C')
 {
     const int32_t half = pitchMils * kMil / 2;
     Footprint f(name, description);
@@ -160,7 +197,7 @@ StarterPackage radial(int pitchMils, int32_t diameterMils, const std::string& na
         f.line(x - 20 * kMil, y, x + 20 * kMil, y);
         f.line(x, y - 20 * kMil, x, y + 20 * kMil);
     }
-    return f.finish(-half, -std::max(diameterMils * kMil / 2, clear) - 40 * kMil);
+    return f.finish(letter);
 }
 
 StarterPackage radial(int pitchMils, int32_t diameterMils)
@@ -181,7 +218,7 @@ StarterPackage to92()
     f.line(-80 * kMil, -80 * kMil, 80 * kMil, -80 * kMil);
     f.line(80 * kMil, -80 * kMil, 140 * kMil, -20 * kMil);
     f.line(140 * kMil, -20 * kMil, 140 * kMil, 50 * kMil);
-    return f.finish(-140 * kMil, -120 * kMil);
+    return f.finish('Q');
 }
 
 // Pins 1 to n/2 down the left row, then up the right row, as seen from the component side.
@@ -198,7 +235,7 @@ StarterPackage dip(int pins)
     f.box(-100 * kMil, bodyTop, 100 * kMil, bodyBottom);
     f.line(-25 * kMil, bodyTop, 0, bodyTop + 25 * kMil);   // notch at pin 1's end
     f.line(0, bodyTop + 25 * kMil, 25 * kMil, bodyTop);
-    return f.finish(-100 * kMil, bodyTop - 40 * kMil);
+    return f.finish('U');
 }
 
 StarterPackage soic(int pins)
@@ -213,7 +250,7 @@ StarterPackage soic(int pins)
     const int32_t bodyTop = top - 35 * kMil, bodyBottom = -top + 35 * kMil;
     f.box(-60 * kMil, bodyTop, 60 * kMil, bodyBottom);
     f.circle(-40 * kMil, top, 8 * kMil);   // pin 1 dot
-    return f.finish(-60 * kMil, bodyTop - 40 * kMil);
+    return f.finish('U');
 }
 
 struct ChipSize {
@@ -232,7 +269,7 @@ StarterPackage chip(const ChipSize& size)
     const int32_t x = (size.centre + size.width / 2 + 10) * kMil;
     const int32_t y = (size.height / 2 + 10) * kMil;
     f.box(-x, -y, x, y);
-    return f.finish(-x, -y - 40 * kMil);
+    return f.finish('R');
 }
 
 StarterPackage sot23()
@@ -243,7 +280,7 @@ StarterPackage sot23()
     f.smd(3, 0, -43 * kMil, 35 * kMil, 40 * kMil);
     // The body between the pad rows, its lines clear of the pads.
     f.box(-75 * kMil, -10 * kMil, 75 * kMil, 10 * kMil);
-    return f.finish(-70 * kMil, -90 * kMil);
+    return f.finish('Q');
 }
 
 StarterPackage header(int rows, int columns, const std::string& name, std::string_view description)
@@ -256,7 +293,7 @@ StarterPackage header(int rows, int columns, const std::string& name, std::strin
         for (int r = 0; r < rows; ++r)
             f.throughHole(1 + c * rows + r, left + c * 100 * kMil, top + r * 100 * kMil);
     f.box(left - 50 * kMil, top - 50 * kMil, -left + 50 * kMil, -top + 50 * kMil);
-    return f.finish(left - 50 * kMil, top - 90 * kMil);
+    return f.finish('J');
 }
 
 StarterPackage header(int rows, int columns)
@@ -305,11 +342,11 @@ std::vector<StarterPackage> StarterPackages()
         all.push_back(header(2, columns));
     // The packages the schematic starter parts name, pads numbered as the symbols' pins.
     all.push_back(axial(400, "RES400", "Resistor, axial, 400 mil pitch"));
-    all.push_back(axial(400, "IND400", "Inductor, axial, 400 mil pitch"));
+    all.push_back(axial(400, "IND400", "Inductor, axial, 400 mil pitch", 'L'));
     all.push_back(do35());
     all.push_back(radial(200, 250, "CAP200", "Capacitor, radial, 200 mil pitch"));
     all.push_back(radial(200, 300, "CAPR200", "Electrolytic capacitor, radial, 200 mil pitch, pin 1 positive", true));
-    all.push_back(radial(100, 120, "LED3MM", "LED 3 mm, 100 mil pitch, pin 1 anode", true));
+    all.push_back(radial(100, 120, "LED3MM", "LED 3 mm, 100 mil pitch, pin 1 anode", true, 'D'));
     for (int pins : {2, 3, 4, 6, 8})
         all.push_back(sip(pins));
     return all;

@@ -163,6 +163,12 @@ bool IsObjectOnEditableLayer(int index)
     return false;
 }
 
+bool IsObjectInWindowLayer(int index)
+{
+    // A window takes what lies on all layers even while a silk layer is current, unlike a click.
+    return g_board.objects[index].layer() == kLayerAll || IsObjectOnEditableLayer(index);
+}
+
 bool IsKindSelectable(int index)
 {
     const BoardObject& o = g_board.objects[index];

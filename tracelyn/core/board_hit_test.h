@@ -17,5 +17,8 @@ bool CursorOnPartLabel(int index);
 
 // Whether object `index` may be edited on the current layer (layer rules of the hit test).
 bool IsObjectOnEditableLayer(int index);
+// Whether a window selection may take object `index`: the rules above, and objects on all
+// layers whatever the current layer.
+bool IsObjectInWindowLayer(int index);
 // Whether the Selective Editing switches let object `index` be selected.
 bool IsKindSelectable(int index);

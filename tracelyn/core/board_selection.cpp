@@ -90,6 +90,16 @@ void setExtents(const BoardBox& b)
     g_gesture.extentBottom = b.bottom;
 }
 
+// The one object in entry 1, its extents set: its handles and the selection rectangle.
+void showSingleSelection(plat::Dc& dc)
+{
+    const int index = g_selection.list[1];
+    if (g_boardSettings.rubber != 0 && g_board.objects[index].isPart())
+        g_gesture.partRubberBand = true;
+    DrawObjectHandles(dc, index);
+    g_gesture.selectionRect = cursorRectOf({g_gesture.extentLeft, g_gesture.extentTop, g_gesture.extentRight, g_gesture.extentBottom});
+}
+
 int selectClick(plat::Dc& dc)
 {
     g_gesture.band = {g_view.cursorX, g_view.cursorY, g_view.cursorX, g_view.cursorY};
@@ -101,11 +111,7 @@ int selectClick(plat::Dc& dc)
     HitTestObject(1, g_board.count);
     if (g_selection.count == 0)
         return 0;
-    const int index = g_selection.list[1];
-    if (g_boardSettings.rubber != 0 && g_board.objects[index].isPart())
-        g_gesture.partRubberBand = true;
-    DrawObjectHandles(dc, index);
-    g_gesture.selectionRect = cursorRectOf({g_gesture.extentLeft, g_gesture.extentTop, g_gesture.extentRight, g_gesture.extentBottom});
+    showSingleSelection(dc);
     return 1;
 }
 
@@ -142,7 +148,7 @@ int selectWindow(plat::Dc& dc)
             continue;
         if (o.w[0] < l || o.w[0] > r || o.w[1] < t || o.w[1] > b)
             continue;
-        if (!IsObjectOnEditableLayer(i) || !IsKindSelectable(i))
+        if (!IsObjectInWindowLayer(i) || !IsKindSelectable(i))
             continue;
         g_selection.list[static_cast<size_t>(++n)] = i;
         const BoardBox e = GetObjectExtent(i, kExtentPlain);
@@ -181,6 +187,21 @@ int SelectAtPoint(plat::Dc& dc, int mode)
     case kSelectWindow: return selectWindow(dc);
     default: return 0;
     }
+}
+
+void SelectObject(plat::Dc& dc, int index)
+{
+    if (g_board.objects == nullptr || g_selection.list.size() < 2 || index < 1 || index > g_board.count ||
+        g_board.objects[index].kind() == kKindDeleted)
+        return;
+    g_gesture.multi = false;
+    g_gesture.partRubberBand = false;
+    g_selection.count = 1;
+    g_selection.list[1] = index;
+    const BoardObject& o = g_board.objects[index];
+    const int mode = o.isPart() ? kExtentWithLabel : o.kind() == kKindText ? kExtentRotatedText : kExtentPlain;
+    setExtents(GetObjectExtent(index, mode));
+    showSingleSelection(dc);
 }
 
 int IsObjectSelected(int count, int savedFirst)

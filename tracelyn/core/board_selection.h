@@ -15,6 +15,9 @@ inline constexpr int kSelectWindow = 3;
 // stays as the selection frame when something was selected).
 int SelectAtPoint(plat::Dc& dc, int mode);
 
+// Selects object `index` alone, as a click on it would, and draws its handles.
+void SelectObject(plat::Dc& dc, int index);
+
 // 1 when the object now in entry 1 equals savedFirst or occurs in entries 2..count.
 int IsObjectSelected(int count, int savedFirst);
 

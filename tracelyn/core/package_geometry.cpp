@@ -22,6 +22,16 @@ std::string upperTrimmed(std::string_view text)
     return plat::upperCaseAscii(Trimmed(text, " "));
 }
 
+// A part that already has its reference letters (from a netlist, a board or Edit Part) keeps
+// them: the package's placeholder only names parts placed without any. What stands before the
+// first ':' or '!' is letters only in a reference ("U", "IC"); a value ("10K") or a package's
+// name (library and part) takes the placeholder's letters as before.
+bool hasOwnReference(std::string_view name)
+{
+    const std::string prefix = upperTrimmed(name.substr(0, name.find_first_of(":!")));
+    return !prefix.empty() && std::all_of(prefix.begin(), prefix.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 bool isLoadedPackage(int n)
 {
     return n >= 1 && n <= std::min(g_packages.count, kMaxPackages);
@@ -149,6 +159,8 @@ void SetPartLabelAnchor(BoardObject& part, int* placeholder)
             part.w[3] = o.w[1];
         }
         const std::string old = part.text() ? part.text() : "";
+        if (hasOwnReference(old))
+            return;
         const bool hasValue = old.find_first_of(":!") != std::string::npos;
         const std::string name = hasValue ? prefix + ":" + old : prefix;
         char* copy = StrDupChecked(name);

@@ -61,6 +61,7 @@ void GetPackageExtent2(int package, int32_t& x1, int32_t& y1, int32_t& x2, int32
 
 // A package's name placeholder, a text beginning "p?": never drawn, printed, plotted or exported.
 using pcb::IsNamePlaceholder;
+using pcb::IsLabelPlaceholder;
 
 // Takes the part's reference prefix and label position from its package's label placeholder
 // (a text ending in '?'); placeholder is set to 1 when the package has a "p?" text.

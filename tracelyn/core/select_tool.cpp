@@ -6,6 +6,7 @@
 #include "tracelyn/core/board_selection.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_view_state.h"
+#include "tracelyn/core/handle_drag.h"
 #include "tracelyn/core/mouse_edit.h"
 #include "tracelyn/core/selection_move.h"
 
@@ -32,6 +33,13 @@ void pressWithSelection(plat::Dc& dc)
         RedrawSelection(dc, 13);
     if (g_selection.count == 1 && !g_gesture.multi) {
         const int selected = g_selection.list[1];
+        // A handle's box reaches past the object's own hit area (a polygon's vertex, a trace's
+        // end): the press there keeps the object, and the move drags the handle.
+        g_gesture.overHandle = HitTestHandle() != 0;
+        if (g_gesture.overHandle) {
+            g_gesture.pressOnSelection = true;
+            return;
+        }
         HitTestObject(selected, selected);
         if (g_selection.count == 1) {
             g_gesture.pressOnSelection = true;
@@ -143,6 +151,10 @@ void SelectToolRelease(plat::Dc& dc)
         g_gesture.frameHidden = false;
         DragObjectHandle(dc, index, kMoveEnd);
         SelectAtPoint(dc, kSelectClick);
+        // A handle dragged off the object's hit area (a vertex pulled outwards) leaves the
+        // object selected, so that the same handle can be taken again.
+        if (g_selection.count == 0)
+            SelectObject(dc, index);
     } else if (!InSelectionRect(g_view.cursorX, g_view.cursorY, 0) && !g_gesture.moved) {
         ClearSelection(dc);
     } else if (g_selection.count == 1 && !g_gesture.multi) {

@@ -129,7 +129,7 @@ private:
             break;
         }
         case kKindText:
-            if (!IsNamePlaceholder(o))
+            if (!IsLabelPlaceholder(o))
                 DxfWriteText(out_, a[0], a[1], o.text() ? o.text() : "", o.w[2], textAngle());
             break;
         case kKindEllipse:

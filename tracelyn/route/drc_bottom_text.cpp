@@ -4,6 +4,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/object_extent.h"
 #include "tracelyn/core/object_painters.h"
+#include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_tables.h"
 #include "tracelyn/route/drc_silkscreen.h"
 
@@ -37,7 +38,7 @@ bool showsText(const BoardObject& part)
         return false;
     for (int i = std::max(range.first, 1); i <= range.last; ++i) {
         const BoardObject& o = g_packages.objects[static_cast<size_t>(i)];
-        if (o.kind() == kKindText && hasText(o) && o.w[6] != 3 && !IsNamePlaceholder(o.text()))
+        if (o.kind() == kKindText && hasText(o) && o.w[6] != 3 && !IsLabelPlaceholder(o))
             return true;
     }
     return false;

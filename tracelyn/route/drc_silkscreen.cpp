@@ -2,6 +2,7 @@
 
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/object_painters.h"
+#include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_tables.h"
 #include "tracelyn/route/drc_clearance.h"
 #include "tracelyn/route/drc_pairing.h"
@@ -73,7 +74,7 @@ BoardSilk CollectBoardSilk()
     BoardSilk silk;
     const ArtworkTagger tagger = [&](const ArtworkSource& from) {
         if (const BoardObject* record = packageRecord(from);
-            record != nullptr && record->kind() == kKindText && IsNamePlaceholder(record->text()))
+            record != nullptr && IsLabelPlaceholder(*record))
             return kLeaveOut;
         return silk.ids.idOf(from);
     };

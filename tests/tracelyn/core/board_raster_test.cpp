@@ -82,8 +82,8 @@ TEST_F(RasterTest, PrintingGivesAPage)
 // The fingerprints of each board's repaint at each zoom, recorded on the machine of
 // quill_test::kRecordedFontProbe.
 constexpr quill_test::RecordedRaster kRecorded[] = {
-    {"example", 0, 0x04997033500abd3aull, 0xef7e005c939fde6aull},
-    {"example", 3, 0x1a274bc3d84bdf4cull, 0x0aef176243b6c458ull},
+    {"example", 0, 0xa8cf3e915cf888f6ull, 0x5c3aa260c28da56aull},
+    {"example", 3, 0x44654ff747ce2640ull, 0x7455d7f522ba5d58ull},
     {"example", 6, 0x5d315e005d228666ull, 0x8d8e5b5af6af801aull},
     {"busy", 0, 0x2bd6edcfb3e8b113ull, 0xc10e4646be6b837bull},
     {"busy", 1, 0x69d20bd43e25a8a8ull, 0x4b554300d3f72009ull},
@@ -150,10 +150,10 @@ TEST_F(RasterTest, PrintedAndFineZoomPaintsKeepTheirPixels)
         void (*apply)();
         uint64_t recorded;
     } cases[] = {
-        {"printed", true, 3, {0, 0}, [] {}, 0x848d04d54f1ad5afull},
+        {"printed", true, 3, {0, 0}, [] {}, 0x24471a3681170e0full},
         {"printed negative, mirrored, plotter pads", true, 3, {0, 0},
-         [] { g_boardSettings.PrInvert = 1; g_boardSettings.PrMirror = 1; g_boardSettings.plotter = 1; }, 0xdc77e6aee348a59full},
-        {"printed in colour", true, 3, {0, 0}, [] { g_boardSettings.PrColor = 1; }, 0x8c919a437fa5d6fdull},
+         [] { g_boardSettings.PrInvert = 1; g_boardSettings.PrMirror = 1; g_boardSettings.plotter = 1; }, 0xfdd467af63815ddfull},
+        {"printed in colour", true, 3, {0, 0}, [] { g_boardSettings.PrColor = 1; }, 0x403ed32b6bb41b69ull},
         // The corner of the copper rectangle, and the bend of two traces.
         {"zoom 7, metric", false, 7, {2000, -3000}, [] { g_boardSettings.units = kUnitsMetric; }, 0x046fea7880462802ull},
         {"zoom 9", false, 9, {-11000, -2000}, [] {}, 0x44962c0c53cd8a51ull},

@@ -8,6 +8,8 @@
 #include "tracelyn/core/board_view_state.h"
 #include "board_objects.h"
 #include "tracelyn/core/object_painters.h"
+#include "tracelyn/core/package_library.h"
+#include "platform/system/paths.h"
 
 #include <cstring>
 
@@ -151,6 +153,50 @@ TEST_F(MouseEdit, PlacingAPartKeepsEveryReferenceAndEscPutsTheToolDown)
 
 // A layer flagged in Layer Setup's additional layers is edited with the current one: clicks and
 // windows select on it.
+// A shipped package placed with F5 takes the next reference of its letter, its label above the
+// package clear of the pads, where the package puts its reference.
+TEST_F(MouseEdit, AStarterPackagePlacedByHandTakesTheNextReferenceBesideIt)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
+    g_boardSettings.AutoRefs = 1;
+    struct Case {
+        const char* package;
+        const char* letters;
+    };
+    for (const Case c : {Case{"AXIAL0.4", "R"}, Case{"DIP8", "U"}, Case{"HDR1X3", "J"}, Case{"TO92", "Q"}}) {
+        SCOPED_TRACE(c.package);
+        ASSERT_EQ(LoadLibraryPart("STANDARD", c.package), 1);
+        const int package = g_packages.current;
+        for (int n = 1; n <= 2; ++n) {
+            g_gesture.tool = kToolPart;   // as the parts bin arms it
+            click(200 * n, 300);
+            const BoardObject& part = object(count());
+            ASSERT_EQ(part.package(), package);
+            EXPECT_STREQ(part.text(), c.letters);
+            EXPECT_EQ(part.w[7], n);
+        }
+        // The label point (package-local) stands above every pad, within the package's width.
+        const BoardObject& part = object(count());
+        const auto [first, end] = PackageRecordsOf(package);
+        int pads = 0;
+        int32_t padsTop = INT32_MAX;
+        for (int i = first; i < end; ++i) {
+            const BoardObject& pad = g_packages.objects[static_cast<size_t>(i)];
+            if (pad.kind() != kKindPad)
+                continue;
+            ++pads;
+            padsTop = std::min(padsTop, pad.w[1] - pad.w[3] / 2);
+            EXPECT_LE(part.w[2], pad.w[0]) << "pad " << i;
+        }
+        EXPECT_GT(pads, 1);
+        EXPECT_LT(part.w[3], padsTop) << "above the pads";
+        EXPECT_GT(part.w[3], padsTop - 1000) << "beside the package, not an inch off";
+    }
+    ClearPackageTables();
+}
+
 TEST_F(MouseEdit, AdditionalLayersAreEditable)
 {
     g_edit.currentLayer = 3;
@@ -283,6 +329,27 @@ TEST_F(MouseEdit, ClickCtrlClickAndWindowSelect)
     command(tly::kCmdSelectiveFirst);
     click(300, 350);
     EXPECT_EQ(g_selection.count, 1);
+}
+
+// A window takes what lies on all layers, and everything while all layers are current, even
+// while a silk layer is current (a click does not).
+TEST_F(MouseEdit, AWindowTakesObjectsOnAllLayersWhateverTheCurrentLayer)
+{
+    tool(tly::kCmdToolPad);
+    click(200, 200);
+    const int pad = count();
+    ASSERT_EQ(object(pad).layer(), kLayerAll);
+    g_edit.currentLayer = kLayerSilkTop;
+    tool(tly::kCmdToolTrace);
+    drag(300, 200, 400, 200);
+    command(tly::kCmdSelect);
+    drag(150, 150, 450, 250);
+    ASSERT_EQ(g_selection.count, 2);
+    EXPECT_EQ(g_selection.list[1], pad);
+    click(600, 500);
+    g_edit.currentLayer = kLayerAll;
+    drag(150, 150, 450, 250);
+    EXPECT_EQ(g_selection.count, 2) << "all layers current: every object in the window";
 }
 
 TEST_F(MouseEdit, MovingASelectionIsOneUndoStep)

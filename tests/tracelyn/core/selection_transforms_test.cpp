@@ -179,6 +179,43 @@ TEST_F(Transforms, RubberBandedTracesFollowAMovedPart)
     ClearPackageTables();
 }
 
+// A handle's box reaches past the object's own hit area: a press there, on a polygon's vertex or
+// beyond a trace's end, drags that vertex or end as one undo step, and the object stays selected.
+TEST_F(Transforms, AHandleOutsideTheObjectsHitAreaStillDrags)
+{
+    tool(tly::kCmdToolPolygon);
+    drag(300, 300, 360, 300);
+    const int polygon = count();
+    ASSERT_EQ(record(polygon).kind(), kKindPolygon);
+    const int32_t cy = record(polygon).w[1];
+    ASSERT_EQ(record(polygon).points()[1], cy - 60 * kUnitsPerPixel) << "vertex 0 straight above the centre";
+    command(tly::kCmdSelect);
+    click(300, 300);
+    ASSERT_EQ(g_selection.count, 1);
+    // Four pixels above the top vertex: inside its handle, outside the polygon.
+    drag(300, 236, 300, 200);
+    EXPECT_EQ(record(polygon).points()[1], cy - 100 * kUnitsPerPixel);
+    EXPECT_EQ(g_selection.count, 1) << "the polygon stays selected for the next drag";
+    drag(300, 196, 300, 180);
+    EXPECT_EQ(record(polygon).points()[1], cy - 120 * kUnitsPerPixel);
+    command(tly::kCmdUndo);
+    EXPECT_EQ(record(polygon).points()[1], cy - 100 * kUnitsPerPixel) << "each drag is one undo step";
+    command(tly::kCmdUndo);
+    EXPECT_EQ(record(polygon).points()[1], cy - 60 * kUnitsPerPixel);
+
+    // Beyond a trace's end (the outer half of its handle) the end is taken, not a rubber band.
+    tool(tly::kCmdToolTrace);
+    drag(100, 500, 200, 500);
+    const int trace = count();
+    command(tly::kCmdSelect);
+    click(150, 500);
+    ASSERT_EQ(g_selection.count, 1);
+    drag(204, 500, 240, 520);
+    EXPECT_EQ(record(trace).w[2], record(trace).w[0] + 140 * kUnitsPerPixel);
+    EXPECT_EQ(record(trace).w[3], record(trace).w[1] + 20 * kUnitsPerPixel);
+    EXPECT_FALSE(g_gesture.bandActive);
+}
+
 // With rubber-banding on, the trace end and the pad at a dragged trace end go with it, and one
 // undo puts all three back.
 TEST_F(Transforms, AHandleDragTakesTheJoinedTraceEndAndPadAlong)

@@ -15,6 +15,15 @@
 #include "tracelyn/workspace/main_frame.h"
 #include "support/frame_combo_measure.h"
 
+// Qt last: its keyword macros would meet names in the board headers.
+#include "platform/app/wnd_state.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QToolBar>
+
 #include <string>
 #include <vector>
 
@@ -340,6 +349,53 @@ TEST_F(BoardMainFrame, HelpMenuAndToolKeys)
     EXPECT_EQ(g_gesture.tool, kToolArc);
     ASSERT_TRUE(harness.command(kCmdKeyToolFirst));
     EXPECT_EQ(g_gesture.tool, kToolPad);
+}
+
+// The layer combo as the window shows it.
+QComboBox* layerComboBox()
+{
+    auto* window = qobject_cast<QMainWindow*>(plat::GetMainWnd()->state()->widget.data());
+    if (window == nullptr)
+        return nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QComboBox* box : bar->findChildren<QComboBox*>())
+            if (box->count() == 29)
+                return box;
+    return nullptr;
+}
+
+void pressKey(QWidget* widget, Qt::Key key, const char* text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+// After a pick in the layer combo the keys go to the board: T chooses the text tool rather than
+// "Top silk", and the layer picked stays. A combo closed without a pick keeps no keys either.
+TEST_F(BoardMainFrame, AfterAComboPickTheToolKeysReachTheBoard)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    harness.idle();
+    QComboBox* layers = layerComboBox();
+    ASSERT_NE(layers, nullptr);
+    QWidget* window = layers->window();
+    layers->setFocus(Qt::MouseFocusReason);
+    layers->setCurrentIndex(2);
+    emit layers->activated(2);
+    ASSERT_EQ(g_edit.currentLayer, 1) << "L1";
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_NE(window->focusWidget(), layers) << "the board has the keys again";
+    pressKey(window->focusWidget(), Qt::Key_T, "t");
+    EXPECT_EQ(g_gesture.tool, kToolText);
+    EXPECT_EQ(g_edit.currentLayer, 1);
+
+    g_gesture.tool = kToolSelect;
+    layers->setFocus(Qt::MouseFocusReason);
+    pressKey(layers, Qt::Key_T, "t");
+    EXPECT_EQ(g_gesture.tool, kToolText);
+    EXPECT_EQ(g_edit.currentLayer, 1) << "not a layer whose name begins with T";
+    EXPECT_NE(window->focusWidget(), layers);
 }
 
 }  // namespace

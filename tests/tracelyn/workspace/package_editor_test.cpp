@@ -8,6 +8,7 @@
 #include "platform/app/message_pump.h"
 #include "platform/app/property_sheet.h"
 #include "platform/app/resources.h"
+#include "platform/system/paths.h"
 #include "platform/gdi/raster_dc.h"
 #include "resources/tracelyn/board_command_ids.h"
 #include "resources/tracelyn/setup_dialog_ids.h"
@@ -607,6 +608,33 @@ TEST_F(PackageEditorTest, WizardLabelsStandClearOfThePackage)
         FreeObjectData(g_board.objects[placed]);
         g_board.objects[placed] = BoardObject{};
         --g_board.count;
+    }
+}
+
+// A shipped package opened in the editor shows its "Ref(...)" label above the package and its
+// name below, apart and clear of every pad and line.
+TEST_F(PackageEditorTest, AStarterPackageOpensWithItsLabelsApart)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
+    for (const char* package : {"DIP8", "0805", "SOT23", "RADIAL0.1"}) {
+        SCOPED_TRACE(package);
+        inEditor([&] { RunPackageEditor(nullptr, 1, "STANDARD", package); }, [&](CLibPartEditorDlg& editor) {
+            ASSERT_GT(g_board.count, kPartEditorFirstFree);
+            EXPECT_EQ(std::string(editor.record(1).text()).rfind("Ref(", 0), 0u);
+            EXPECT_STREQ(editor.record(2).text(), package);
+            const BoardBox reference = UnrotatedTextBox(1), name = UnrotatedTextBox(2);
+            EXPECT_FALSE(reference.meets(name)) << "the labels lie on each other";
+            EXPECT_LT(reference.bottom, name.top);
+            for (int i = kPartEditorFirstFree; i <= g_board.count; ++i) {
+                if (editor.record(i).kind() == kKindDeleted || editor.record(i).kind() == kKindText)
+                    continue;
+                const BoardBox b = GetObjectExtent(i, kExtentPlain);
+                EXPECT_FALSE(reference.meets(b)) << "reference on record " << i;
+                EXPECT_FALSE(name.meets(b)) << "name on record " << i;
+            }
+        });
     }
 }
 
