@@ -126,18 +126,14 @@ void LibraryBrowserDlg::showChoice()
     SetDlgItemText(kIdcBrowserPartName, chosenPart_);
 }
 
-// The browser opens on the part last loaded, saved or chosen: chosen in its list when the
-// library holds it, else only named in the part field.
+// The board program's browser opens naming the part last loaded, saved or chosen in its part
+// field; no part is chosen until the person chooses one.
 void LibraryBrowserDlg::showLastPart()
 {
-    const plat::Control* parts = GetDlgItem(kIdcBrowserPartList);
-    if (choice_.part.empty() || !parts || parts->FindStringExact(-1, choice_.part) < 0) {
-        const ScopedReplace writing(writingNames_, true);
-        SetDlgItemText(kIdcBrowserPartName, choice_.part);
+    if (!services_.namesLastPart)
         return;
-    }
-    showPart(choice_.library, choice_.part);
-    showChoice();
+    const ScopedReplace writing(writingNames_, true);
+    SetDlgItemText(kIdcBrowserPartName, choice_.part);
 }
 
 void LibraryBrowserDlg::showParts()

@@ -75,6 +75,8 @@ struct LibraryBrowserServices {
     LibraryFiles files;
     // What a library's parts are called in the count shown after choosing it ("symbols").
     std::string partsCalled;
+    // The part field opens with the part last loaded, saved or chosen (nothing is chosen by it).
+    bool namesLastPart = false;
     // Adds "LIBRARY/PART" lines; returns how many (mode 1 name, 2 description, 3 either).
     std::function<int(const std::string& library, const std::string& text, std::vector<std::string>& lines, int mode)> search;
     std::function<std::optional<LibraryPartDetails>(const std::string& library, const std::string& part)> details;

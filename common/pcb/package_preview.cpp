@@ -28,15 +28,15 @@ private:
 };
 
 // Takes the description out of the records read, with the other texts that are attributes
-// of the package rather than drawing (";" comments, "%" directives, the "p?" name
-// placeholder): they are not drawn.
+// of the package rather than drawing (";" comments, "%" directives, the "p?" name and "U?"
+// reference placeholders): they are not drawn, as a placed part does not draw them.
 std::string takeAttributeTexts(std::span<BoardObject> objects)
 {
     std::string description;
     bool found = false;
     for (BoardObject& o : objects) {
         const char* text = o.kind() == kKindText ? o.text() : nullptr;
-        if (text == nullptr || (text[0] != ';' && text[0] != '%' && !IsNamePlaceholder(o)))
+        if (text == nullptr || (text[0] != ';' && text[0] != '%' && !IsLabelPlaceholder(o)))
             continue;
         if (text[0] == ';' && !found) {
             description = text + 1;

@@ -197,11 +197,11 @@ TEST_F(PackageEditorTest, WizardPartSavesAndReopensWithItsLabels)
     FillLibraryPartList("MINE", parts);
     EXPECT_EQ(parts, std::vector<std::string>{"DIP20W"});
 
-    // Library Parts opens on the part saved last, chosen in its library.
+    // Library Parts opens naming the part saved last; nothing is chosen before a click.
     host.answerDialog([](plat::Dialog& d) {
         EXPECT_EQ(d.GetDlgItemText(quill::kIdcBrowserLibraryName), "MINE");
         EXPECT_EQ(d.GetDlgItemText(quill::kIdcBrowserPartName), "DIP20W");
-        EXPECT_EQ(d.GetDlgItem(quill::kIdcBrowserPartList)->GetCurSel(), 0);
+        EXPECT_EQ(d.GetDlgItem(quill::kIdcBrowserPartList)->GetCurSel(), -1);
         return d.PressButton(plat::kIdCancel);
     });
     CLibPartsDlg browser;
