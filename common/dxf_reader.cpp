@@ -1,9 +1,11 @@
 #include "common/dxf_reader.h"
 
+#include "common/dxf_text.h"
 #include "common/file_reading.h"
 #include "platform/core/ui_host.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -81,11 +83,140 @@ double inchesPerUnit(int code)
     }
 }
 
+// Scaled values are held wide, and far beyond any limit, so that no product wraps.
+constexpr double kWideLimit = 1e15;
+constexpr std::string_view kBinaryMark = "AutoCAD Binary DXF";
+
+int64_t truncatedWide(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int64_t>(std::clamp(value, -kWideLimit, kWideLimit));
+}
+
 int clampToInt(double value)
 {
     if (std::isnan(value))
         return 0;
     return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// A name that can be an entity's: capitals, digits and underscores.
+bool isEntityName(std::string_view value)
+{
+    if (value.size() < 2 || value.size() > 31 || value.front() < 'A' || value.front() > 'Z')
+        return false;
+    return std::all_of(value.begin(), value.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// An entity as the file gives it, in file units with y upward: a line's two ends, a circle's
+// centre and radius, an arc's centre, radius and start and end angles, a text's anchor.
+struct FileEntity {
+    DxfEntity::Kind kind = DxfEntity::Kind::Line;
+    std::array<double, 5> v{};
+    std::string text;
+};
+
+// An entity in the editor's units, held wide until it is known to fit.
+struct WideEntity {
+    DxfEntity::Kind kind = DxfEntity::Kind::Line;
+    std::array<int64_t, 4> p{};
+    int64_t radius = 1;
+    const FileEntity* from = nullptr;
+
+    // The box the entity covers.
+    std::array<int64_t, 4> box() const
+    {
+        if (kind == DxfEntity::Kind::Circle)
+            return {p[0] - radius, p[1] - radius, p[0] + radius, p[1] + radius};
+        if (kind == DxfEntity::Kind::Text)
+            return {p[0], p[1], p[0], p[1]};
+        return {std::min(p[0], p[2]), std::min(p[1], p[3]), std::max(p[0], p[2]), std::max(p[1], p[3])};
+    }
+};
+
+// A coordinate this far from the origin is no drawing's (a thousand kilometres in millimetres):
+// such an entity is left out before the drawing's own box is taken, or one stray entity would
+// decide where and how large all the others come in.
+constexpr double kFarthestFileValue = 1e9;
+
+bool isPlausible(const FileEntity& f)
+{
+    const std::size_t values = f.kind == DxfEntity::Kind::Line ? 4 : f.kind == DxfEntity::Kind::Text ? 2 : 3;
+    return std::all_of(f.v.begin(), f.v.begin() + static_cast<std::ptrdiff_t>(values),
+                       [](double v) { return std::abs(v) <= kFarthestFileValue; });
+}
+
+WideEntity toWide(const FileEntity& f, double scale)
+{
+    WideEntity w;
+    w.kind = f.kind;
+    w.from = &f;
+    const auto at = [&](double v) { return truncatedWide(v * scale); };
+    switch (f.kind) {
+    case DxfEntity::Kind::Line:
+        w.p = {at(f.v[0]), -at(f.v[1]), at(f.v[2]), -at(f.v[3])};
+        break;
+    case DxfEntity::Kind::Circle:
+        w.radius = at(f.v[2]);
+        w.p = {at(f.v[0]), -at(f.v[1]), w.radius, w.radius};
+        break;
+    case DxfEntity::Kind::Arc: {
+        w.radius = at(f.v[2]);
+        const double r = static_cast<double>(w.radius);
+        const double a50 = f.v[3] * kRadiansPerDegree;
+        const double a51 = f.v[4] * kRadiansPerDegree;
+        int64_t px = truncatedWide(r * std::cos(a51)), py = truncatedWide(r * std::sin(a51));
+        int64_t qx = truncatedWide(r * std::cos(a50)), qy = truncatedWide(r * std::sin(a50));
+        const int64_t dx = qx - px, dy = qy - py;
+        if ((dx < 0 && dy > 0) || (dx > 0 && dy < 0)) {
+            std::swap(px, qx);
+            std::swap(py, qy);
+        }
+        const int64_t cx = at(f.v[0]), cy = at(f.v[1]);
+        w.p = {cx + px, -(cy + py), cx + qx, -(cy + qy)};
+        break;
+    }
+    case DxfEntity::Kind::Text:
+        w.p = {at(f.v[0]), -at(f.v[1]), 0, 0};
+        break;
+    }
+    return w;
+}
+
+void shiftWide(WideEntity& w, int64_t dx, int64_t dy)
+{
+    w.p[0] += dx;
+    w.p[1] += dy;
+    if (w.kind == DxfEntity::Kind::Line || w.kind == DxfEntity::Kind::Arc) {
+        w.p[2] += dx;
+        w.p[3] += dy;
+    }
+}
+
+bool fitsLimit(const WideEntity& w, int64_t limit)
+{
+    const auto b = w.box();
+    return std::all_of(b.begin(), b.end(), [limit](int64_t v) { return v >= -limit && v <= limit; });
+}
+
+bool hasRadius(const WideEntity& w)
+{
+    return (w.kind != DxfEntity::Kind::Circle && w.kind != DxfEntity::Kind::Arc) || w.radius > 0;
+}
+
+// The box of all entities, or nothing when there are none.
+std::optional<std::array<int64_t, 4>> boxOf(const std::vector<WideEntity>& list)
+{
+    if (list.empty())
+        return std::nullopt;
+    std::array<int64_t, 4> box = list.front().box();
+    for (const WideEntity& w : list) {
+        const auto b = w.box();
+        box = {std::min(box[0], b[0]), std::min(box[1], b[1]), std::max(box[2], b[2]), std::max(box[3], b[3])};
+    }
+    return box;
 }
 
 struct Pair {
@@ -140,7 +271,7 @@ class Reader {
 public:
     explicit Reader(const DxfReadOptions& options)
         : ask_(options.ask), fitExtents_(options.fitExtents), headerUnits_(options.headerUnits),
-          unitsPerInch_(options.scale)
+          unitsPerInch_(options.scale), limit_(options.limit)
     {
         result_.scale = options.scale;
     }
@@ -151,84 +282,74 @@ private:
     void startEntity(std::string_view name);
     void finishEntity();
     void readExtent(PairSource& pairs, Pair& pair, bool isMax);
+    void takeHeaderValue(const Pair& pair);
     void takeUnits(std::string_view value);
-    int scaled(const Groups& g, int code) const { return clampToInt(g.number(code) * result_.scale); }
-    DxfEntity& append(DxfEntity::Kind kind, int x1, int y1, int x2, int y2);
+    FileEntity& append(DxfEntity::Kind kind, std::initializer_list<double> values);
     void finishLine();
     void finishCircle();
     void finishArc();
     void finishText();
     void finishVertex();
     void closePolyline();
+    void leaveOut(std::string_view name);
+    void convert();
+    std::vector<WideEntity> widened(double scale);
+    void fitToSheet(std::vector<WideEntity>& wide);
+    void hand(const std::vector<WideEntity>& wide);
 
     const DxfUnknownEntityQuestion& ask_;
     bool fitExtents_;
     bool headerUnits_;
     double unitsPerInch_;
-    bool unitsNamed_ = false;   // the last pair named "$INSUNITS": its value follows
+    int64_t limit_;
+    std::string headerVariable_;   // the header variable whose value the next pair gives
+    std::string version_;
+    std::string codePage_;
+    bool sawName_ = false;         // a pair with code 0 named something: the file is a DXF
+    bool extentsSet_ = false;      // the header's extents gave the scale
+    std::vector<std::string> asked_;
+    std::vector<FileEntity> read_;
     DxfReadResult result_;
     std::string section_;
     std::string entity_;
     Groups groups_;
     bool inPolyline_ = false;
-    std::vector<std::array<int, 2>> vertices_;
+    std::vector<std::array<double, 2>> vertices_;
     std::optional<std::array<double, 2>> extMin_;
 };
 
-int negated(int y) { return y == INT_MIN ? INT_MAX : -y; }
-
-DxfEntity& Reader::append(DxfEntity::Kind kind, int x1, int y1, int x2, int y2)
+FileEntity& Reader::append(DxfEntity::Kind kind, std::initializer_list<double> values)
 {
-    DxfEntity& e = result_.entities.emplace_back();
+    FileEntity& e = read_.emplace_back();
     e.kind = kind;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    std::copy(values.begin(), values.end(), e.v.begin());
     return e;
 }
 
 void Reader::finishLine()
 {
-    if (!groups_.has({10, 20, 11, 21}))
-        return;
-    append(DxfEntity::Kind::Line, scaled(groups_, 10), negated(scaled(groups_, 20)), scaled(groups_, 11),
-           negated(scaled(groups_, 21)));
+    if (groups_.has({10, 20, 11, 21}))
+        append(DxfEntity::Kind::Line, {groups_.number(10), groups_.number(20), groups_.number(11), groups_.number(21)});
 }
 
 void Reader::finishCircle()
 {
-    if (!groups_.has({10, 20, 40}))
-        return;
-    const int r = scaled(groups_, 40);
-    append(DxfEntity::Kind::Circle, scaled(groups_, 10), negated(scaled(groups_, 20)), r, r);
+    if (groups_.has({10, 20, 40}))
+        append(DxfEntity::Kind::Circle, {groups_.number(10), groups_.number(20), groups_.number(40)});
 }
 
 void Reader::finishArc()
 {
-    if (!groups_.has({10, 20, 40, 50, 51}))
-        return;
-    const double r = scaled(groups_, 40);
-    const double a50 = groups_.number(50) * kRadiansPerDegree;
-    const double a51 = groups_.number(51) * kRadiansPerDegree;
-    long long px = static_cast<long long>(r * std::cos(a51)), py = static_cast<long long>(r * std::sin(a51));
-    long long qx = static_cast<long long>(r * std::cos(a50)), qy = static_cast<long long>(r * std::sin(a50));
-    const long long dx = qx - px, dy = qy - py;
-    if ((dx < 0 && dy > 0) || (dx > 0 && dy < 0)) {
-        std::swap(px, qx);
-        std::swap(py, qy);
-    }
-    const long long cx = scaled(groups_, 10);
-    const long long cy = scaled(groups_, 20);
-    auto clampWide = [](long long v) { return clampToInt(static_cast<double>(v)); };
-    append(DxfEntity::Kind::Arc, clampWide(cx + px), clampWide(-(cy + py)), clampWide(cx + qx), clampWide(-(cy + qy)));
+    if (groups_.has({10, 20, 40, 50, 51}))
+        append(DxfEntity::Kind::Arc, {groups_.number(10), groups_.number(20), groups_.number(40), groups_.number(50),
+                                      groups_.number(51)});
 }
 
 void Reader::finishText()
 {
     if (!groups_.has({10, 20, 1}))
         return;
-    DxfEntity& e = append(DxfEntity::Kind::Text, scaled(groups_, 10), negated(scaled(groups_, 20)), 0, 0);
+    FileEntity& e = append(DxfEntity::Kind::Text, {groups_.number(10), groups_.number(20)});
     e.text = CleanDxfText(groups_.text(1));
 }
 
@@ -236,9 +357,9 @@ void Reader::finishVertex()
 {
     if (!inPolyline_ || !groups_.has({10, 20}))
         return;
-    const std::array<int, 2> point{scaled(groups_, 10), negated(scaled(groups_, 20))};
+    const std::array<double, 2> point{groups_.number(10), groups_.number(20)};
     if (!vertices_.empty())
-        append(DxfEntity::Kind::Line, vertices_.back()[0], vertices_.back()[1], point[0], point[1]);
+        append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], point[0], point[1]});
     vertices_.push_back(point);
 }
 
@@ -246,7 +367,7 @@ void Reader::finishVertex()
 void Reader::closePolyline()
 {
     if (inPolyline_ && vertices_.size() > 1)
-        append(DxfEntity::Kind::Line, vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]);
+        append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]});
     inPolyline_ = false;
     vertices_.clear();
 }
@@ -267,6 +388,19 @@ void Reader::finishEntity()
     groups_.clear();
 }
 
+// An entity of a kind the reader does not take is counted; a long name is asked about once.
+void Reader::leaveOut(std::string_view name)
+{
+    if (!isEntityName(name))
+        return;
+    ++result_.leftOut.kinds[std::string(name)];
+    if (name.size() <= kLongestSilentName || std::find(asked_.begin(), asked_.end(), name) != asked_.end())
+        return;
+    asked_.emplace_back(name);
+    if (!ask_ || !ask_(name))
+        result_.stopped = true;
+}
+
 void Reader::startEntity(std::string_view name)
 {
     if (name == "POLYLINE") {
@@ -274,10 +408,8 @@ void Reader::startEntity(std::string_view name)
         inPolyline_ = true;
     } else if (name == "SEQEND") {
         closePolyline();
-    } else if (name != "LINE" && name != "CIRCLE" && name != "ARC" && name != "TEXT" && name != "VERTEX" &&
-               name.size() > kLongestSilentName) {
-        if (!ask_ || !ask_(name))
-            result_.stopped = true;
+    } else if (name != "LINE" && name != "CIRCLE" && name != "ARC" && name != "TEXT" && name != "VERTEX") {
+        leaveOut(name);
         return;
     }
     entity_ = name;
@@ -306,10 +438,21 @@ void Reader::readExtent(PairSource& pairs, Pair& pair, bool isMax)
     // only a real box sets the scale.
     const double spanX = *x - (*extMin_)[0];
     const double spanY = *y - (*extMin_)[1];
-    if (spanX > 0 && spanY > 0 && std::isfinite(spanX) && std::isfinite(spanY))
-        result_.scale = std::abs(kSheetWidthB / spanY) + std::abs(kSheetWidthB / spanX);
-    else
-        result_.scale = kDefaultScale;
+    extentsSet_ = spanX > 0 && spanY > 0 && std::isfinite(spanX) && std::isfinite(spanY);
+    result_.scale = extentsSet_ ? std::abs(kSheetWidthB / spanY) + std::abs(kSheetWidthB / spanX) : kDefaultScale;
+}
+
+// The header variables that follow their name directly: the unit, the version and the code page.
+void Reader::takeHeaderValue(const Pair& pair)
+{
+    const std::string_view value = trimmed(pair.value);
+    if (headerVariable_ == "$INSUNITS" && pair.code == 70)
+        takeUnits(value);
+    else if (headerVariable_ == "$ACADVER" && pair.code == 1)
+        version_ = value;
+    else if (headerVariable_ == "$DWGCODEPAGE" && pair.code == 3)
+        codePage_ = value;
+    headerVariable_ = pair.code == 9 ? std::string(value) : std::string();
 }
 
 void Reader::takeUnits(std::string_view value)
@@ -321,23 +464,115 @@ void Reader::takeUnits(std::string_view value)
     result_.scale = unitsPerInch_ * inchesPerUnit(whole ? static_cast<int>(*code) : 0);
 }
 
+// The entities at scale; those without a radius, and those at coordinates no drawing has, are
+// counted and left out.
+std::vector<WideEntity> Reader::widened(double scale)
+{
+    std::vector<WideEntity> wide;
+    wide.reserve(read_.size());
+    result_.leftOut.noRadius = 0;
+    result_.leftOut.beyondRange = 0;
+    for (const FileEntity& f : read_) {
+        if (!isPlausible(f)) {
+            ++result_.leftOut.beyondRange;
+            continue;
+        }
+        WideEntity w = toWide(f, scale);
+        if (hasRadius(w))
+            wide.push_back(w);
+        else
+            ++result_.leftOut.noRadius;
+    }
+    return wide;
+}
+
+// A file without extents that is larger than the editor holds is fitted to the sheet by the
+// box of its own entities, as the header's extents would have fitted it.
+void Reader::fitToSheet(std::vector<WideEntity>& wide)
+{
+    const auto box = boxOf(wide);
+    if (!box || result_.scale <= 0)
+        return;
+    const double spanX = static_cast<double>((*box)[2] - (*box)[0]) / result_.scale;
+    const double spanY = static_cast<double>((*box)[3] - (*box)[1]) / result_.scale;
+    double scale = 0;
+    if (spanX > 0)
+        scale += kSheetWidthB / spanX;
+    if (spanY > 0)
+        scale += kSheetWidthB / spanY;
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    result_.scale = scale;
+    result_.fittedToSheet = true;
+    wide = widened(scale);
+}
+
+// The entities as the editor takes them: those without a radius are left out; when some lie
+// beyond the limit the whole drawing is moved, or fitted, so that it fits, and what still does
+// not is left out.
+void Reader::convert()
+{
+    std::vector<WideEntity> wide = widened(result_.scale);
+    const auto fits = [this](const WideEntity& w) { return fitsLimit(w, limit_); };
+    if (!std::all_of(wide.begin(), wide.end(), fits)) {
+        auto box = boxOf(wide);
+        const auto spanFits = [this](const std::array<int64_t, 4>& b) {
+            return b[2] - b[0] <= 2 * limit_ && b[3] - b[1] <= 2 * limit_;
+        };
+        if (box && !spanFits(*box) && fitExtents_ && !extentsSet_) {
+            fitToSheet(wide);
+            box = boxOf(wide);
+        }
+        if (box && spanFits(*box)) {
+            const int64_t dx = -((*box)[0] + ((*box)[2] - (*box)[0]) / 2);
+            const int64_t dy = -((*box)[1] + ((*box)[3] - (*box)[1]) / 2);
+            for (WideEntity& w : wide)
+                shiftWide(w, dx, dy);
+            result_.moved = !result_.fittedToSheet;
+        }
+    }
+    hand(wide);
+}
+
+void Reader::hand(const std::vector<WideEntity>& wide)
+{
+    const DxfTextCoding coding = DxfTextCodingOf(version_, codePage_);
+    result_.entities.reserve(wide.size());
+    for (const WideEntity& w : wide) {
+        if (!fitsLimit(w, limit_) || !fitsLimit(w, INT32_MAX)) {
+            ++result_.leftOut.beyondRange;
+            continue;
+        }
+        DxfEntity& e = result_.entities.emplace_back();
+        e.kind = w.kind;
+        e.x1 = static_cast<int32_t>(w.p[0]);
+        e.y1 = static_cast<int32_t>(w.p[1]);
+        e.x2 = static_cast<int32_t>(w.p[2]);
+        e.y2 = static_cast<int32_t>(w.p[3]);
+        if (w.kind == DxfEntity::Kind::Text)
+            e.text = DecodeDxfText(w.from->text, coding);
+    }
+}
+
 DxfReadResult Reader::read(std::string_view file)
 {
+    if (file.starts_with(kBinaryMark)) {
+        result_.content = DxfContent::Binary;
+        return std::move(result_);
+    }
     PairSource pairs(file);
     Pair pair;
     bool sectionName = false;
     while (!result_.stopped && pairs.next(pair)) {
         const std::string_view value = trimmed(pair.value);
-        const bool unitsValue = unitsNamed_ && pair.code == 70;
-        unitsNamed_ = pair.code == 9 && section_ == "HEADER" && value == "$INSUNITS";
-        if (unitsValue) {
-            takeUnits(value);
-            continue;
-        }
-        if (pair.code == 9 && section_ == "HEADER" && (value == "$EXTMIN" || value == "$EXTMAX")) {
-            readExtent(pairs, pair, value == "$EXTMAX");
-            if (pair.code != 0)
-                continue;
+        if (section_ == "HEADER") {
+            takeHeaderValue(pair);
+            if (pair.code == 9 && (value == "$EXTMIN" || value == "$EXTMAX")) {
+                readExtent(pairs, pair, value == "$EXTMAX");
+                headerVariable_.clear();
+                if (pair.code != 0)
+                    continue;
+            }
         }
         if (pair.code == 2 && sectionName) {
             section_ = trimmed(pair.value);
@@ -349,6 +584,7 @@ DxfReadResult Reader::read(std::string_view file)
                 groups_.add(pair);
             continue;
         }
+        sawName_ = sawName_ || isEntityName(value);
         finishEntity();
         sectionName = value == "SECTION";
         if (value == "SECTION" || value == "ENDSEC") {
@@ -367,6 +603,9 @@ DxfReadResult Reader::read(std::string_view file)
     if (!result_.stopped)
         finishEntity();
     closePolyline();
+    if (!sawName_)
+        result_.content = DxfContent::NotDxf;
+    convert();
     return std::move(result_);
 }
 
@@ -375,6 +614,38 @@ DxfReadResult Reader::read(std::string_view file)
 DxfReadResult ReadDxfEntities(std::string_view file, const DxfReadOptions& options)
 {
     return Reader(options).read(file);
+}
+
+std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds)
+{
+    if (leftOut.empty())
+        return {};
+    std::string text = "Left out of the DXF file:";
+    for (const auto& [name, count] : leftOut.kinds)
+        text += "\n" + std::to_string(count) + " " + name + (count == 1 ? " entity" : " entities");
+    if (leftOut.noRadius > 0)
+        text += "\n" + std::to_string(leftOut.noRadius) + (leftOut.noRadius == 1 ? " circle or arc" : " circles or arcs") +
+                " of radius 0 or less";
+    if (leftOut.beyondRange > 0)
+        text += "\n" + std::to_string(leftOut.beyondRange) + (leftOut.beyondRange == 1 ? " entity" : " entities") +
+                " beyond what " + std::string(holds) + " holds";
+    return text;
+}
+
+std::string DxfNothingReadText(std::string_view path, DxfContent content, const DxfLeftOut& leftOut,
+                               std::string_view holds)
+{
+    const std::string head = "Nothing could be read from " + std::string(path) + ": ";
+    switch (content) {
+    case DxfContent::Binary: return head + "it is a binary DXF file, and only text DXF files are read.";
+    case DxfContent::NotDxf: return head + "it is not a DXF file.";
+    case DxfContent::Text: break;
+    }
+    const std::string why = leftOut.beyondRange > 0 && leftOut.kinds.empty() && leftOut.noRadius == 0
+                                ? "all its entities lie beyond what " + std::string(holds) + " holds."
+                                : "it holds no entity the import takes (LINE, POLYLINE, CIRCLE, ARC, TEXT).";
+    const std::string summary = DxfLeftOutSummary(leftOut, holds);
+    return head + why + (summary.empty() ? "" : "\n" + summary);
 }
 
 int ScaleDxfValue(std::string_view text, double scale)

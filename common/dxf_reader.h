@@ -1,15 +1,17 @@
 #pragma once
 // Reading the line work of DXF files: LINE, POLYLINE, CIRCLE, ARC and TEXT entities, y turned
-// downwards. The reader takes the file apart into group-code and value pairs (codes may be
-// padded with blanks, lines may end in CR LF), reads entities wherever they stand except in the
-// tables and block definitions, and never trusts the file: an entity that lacks a group is
-// left out at its end, numbers are parsed without the locale and clamped to the integer range.
-// Both editors turn the entities into their own objects.
+// downwards, texts in the editors' character set (common/dxf_text.h). The reader takes the
+// file apart into group-code and value pairs (codes may be padded with blanks, lines may end in
+// CR LF), reads entities wherever they stand except in the tables and block definitions, and
+// never trusts the file: an entity that lacks a group is left out at its end, numbers are
+// parsed without the locale, and no coordinate beyond the editor's limit is handed on. Both
+// editors turn the entities into their own objects.
 
 #include "platform/core/archive.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,24 +26,44 @@ struct DxfEntity {
     std::string text;           // a text's string, without overline codes
 };
 
+// What a file held that the import did not take.
+struct DxfLeftOut {
+    std::map<std::string, int> kinds;   // entities of the kinds the reader does not take, by name
+    int noRadius = 0;                   // circles and arcs of radius 0 or less
+    int beyondRange = 0;                // entities with a coordinate the editor's file cannot hold
+    bool empty() const { return kinds.empty() && noRadius == 0 && beyondRange == 0; }
+};
+
+// What the bytes are: a text DXF, the binary form (not read), or no DXF at all.
+enum class DxfContent { Text, Binary, NotDxf };
+
 struct DxfReadResult {
     std::vector<DxfEntity> entities;
     double scale = 1000;
     bool stopped = false;      // the person chose not to go on at an unknown entity
+    DxfContent content = DxfContent::Text;
+    DxfLeftOut leftOut;
+    bool moved = false;           // beyond the limit as a whole: moved with its middle to the origin
+    bool fittedToSheet = false;   // no extents in the header and too large: fitted by its own box
 };
 
-// Asked with an entity name the reader does not know (longer than 5 characters); false stops
-// the reading with what was read so far.
+// Asked with an entity name the reader does not know (longer than 5 characters), once for each
+// such name in a file; false stops the reading with what was read so far.
 using DxfUnknownEntityQuestion = std::function<bool(std::string_view name)>;
 
 struct DxfReadOptions {
     // Fit the file's extents to a B-size sheet (the schematic); otherwise values are taken
-    // as they stand, scaled by `scale`.
+    // as they stand, scaled by `scale`. With it, a file that gives no extents and does not fit
+    // the limit even when moved is fitted to the sheet by the extents of its own entities.
     bool fitExtents = true;
     double scale = 1000;
     // The file says its unit in "$INSUNITS" (inches when it does not, or says unitless): values
     // are converted to inches and then scaled by `scale`, the editor's units per inch.
     bool headerUnits = false;
+    // No coordinate read may lie beyond +-limit. When some do, the whole drawing is moved so
+    // that its middle lies on the origin, if that makes it fit; what still does not fit is
+    // left out and counted.
+    int32_t limit = INT32_MAX;
     DxfUnknownEntityQuestion ask;
 };
 
@@ -58,6 +80,15 @@ inline std::string_view DxfText(const plat::Archive& file)
 {
     return {reinterpret_cast<const char*>(file.bytes().data()), file.bytes().size()};
 }
+
+// What an import left out, for one message: the entity kinds by name with their counts, circles
+// and arcs without a radius, and entities beyond what the editor's file holds (holds names it,
+// e.g. "a drawing (+-32,767)"); empty when nothing was left out.
+std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds);
+// Why nothing came in from the file at path: the binary form, no DXF, or no entity the import
+// takes (with what the file held instead).
+std::string DxfNothingReadText(std::string_view path, DxfContent content, const DxfLeftOut& leftOut,
+                               std::string_view holds);
 
 // The decimal value of text times scale, truncated and clamped to the integer range; 0 when
 // the text holds no number.
