@@ -38,4 +38,34 @@ inline std::vector<DxfYieldingNothing> DxfFilesYieldingNothing()
     };
 }
 
+struct DxfTextCase {
+    const char* name;
+    std::string header;     // header variables
+    std::string text;       // as the file holds it
+    std::string expected;   // as the editors hold it (Latin-1)
+};
+
+// Texts of several versions and codings: AC1021 and later are UTF-8, older files are in their
+// code page; control codes become their characters, and what Latin-1 cannot hold becomes '?'.
+inline std::vector<DxfTextCase> DxfTextCases()
+{
+    return {
+        {"AC1021 is UTF-8", "9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "Tsch\xC3\xBCss \xE2\x82\xAC",
+         "Tsch\xFCss ?"},
+        {"AC1009 without a code page is Windows-1252", "9\n$ACADVER\n1\nAC1009\n", "Tsch\xFCss", "Tsch\xFCss"},
+        {"AC1015 in its code page", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "Tsch\xFCss \x80",
+         "Tsch\xFCss ?"},
+        {"a code page the editors cannot show", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n", "\xC4\xE0 1",
+         "?? 1"},
+        {"control codes and escapes", "9\n$ACADVER\n1\nAC1027\n", "%%c10 %%D %%p0.1 \\U+00B5F 100%%% \\U+2300",
+         "\xD8" "10 \xB0 \xB1" "0.1 \xB5" "F 100% ?"},
+    };
+}
+
+// A file of one TEXT entity at the origin.
+inline std::string DxfTextFile(const DxfTextCase& c)
+{
+    return DxfFile("0\nTEXT\n10\n0\n20\n0\n1\n" + c.text + "\n", c.header);
+}
+
 }  // namespace quill_test

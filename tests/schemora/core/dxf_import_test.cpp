@@ -316,21 +316,10 @@ TEST_F(DxfOpenChecks, TextsComeInAsWritten)
 {
     auto harness = startWithoutTips();
     ASSERT_TRUE(harness.start());
-    struct Case {
-        const char* name;
-        std::string header;
-        std::string text;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"AC1021 is UTF-8", "9\n$ACADVER\n1\nAC1021\n", "Tsch\xC3\xBCss \xE2\x82\xAC", "Tsch\xFCss ?"},
-        {"AC1009 in Windows-1252", "9\n$ACADVER\n1\nAC1009\n", "Tsch\xFCss", "Tsch\xFCss"},
-        {"control codes", "9\n$ACADVER\n1\nAC1024\n", "%%C5 %%d %%P\\U+00B5", "\xD8" "5 \xB0 \xB1\xB5"},
-    };
-    for (const Case& c : cases) {
+    for (const quill_test::DxfTextCase& c : quill_test::DxfTextCases()) {
         SCOPED_TRACE(c.name);
         host.clearEvents();
-        CSchemoraDoc* doc = open(harness, "text.dxf", DxfFile("0\nTEXT\n10\n0\n20\n0\n1\n" + c.text + "\n", c.header));
+        CSchemoraDoc* doc = open(harness, "text.dxf", quill_test::DxfTextFile(c));
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->data().objectCount, 1);
         EXPECT_STREQ(doc->data().objects[1].text, c.expected.c_str());

@@ -144,25 +144,9 @@ TEST_F(BoardDxfImport, AFileThatYieldsNothingSaysWhy)
 
 TEST_F(BoardDxfImport, TextsComeInTheirFilesCoding)
 {
-    struct Case {
-        const char* name;
-        std::string header;
-        std::string text;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"AC1021 is UTF-8", "9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "Tsch\xC3\xBCss \xE2\x82\xAC",
-         "Tsch\xFCss ?"},
-        {"AC1015 in its code page", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n", "Tsch\xFCss \x80",
-         "Tsch\xFCss ?"},
-        {"a code page the editors cannot show", "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n", "\xC4\xE0 1",
-         "?? 1"},
-        {"control codes and escapes", "9\n$ACADVER\n1\nAC1027\n", "%%c10 %%D %%p0.1 \\U+00B5F 100%%% \\U+2300",
-         "\xD8" "10 \xB0 \xB1" "0.1 \xB5" "F 100% ?"},
-    };
-    for (const Case& c : cases) {
+    for (const quill_test::DxfTextCase& c : quill_test::DxfTextCases()) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(import("text.dxf", DxfFile("0\nTEXT\n10\n0\n20\n0\n1\n" + c.text + "\n", c.header)), 1);
+        ASSERT_EQ(import("text.dxf", quill_test::DxfTextFile(c)), 1);
         EXPECT_STREQ(g_board.objects[g_board.count].text(), c.expected.c_str());
     }
 }
