@@ -1,5 +1,6 @@
 #include "common/dxf_reader.h"
 
+#include "common/dxf_entity_scaling.h"
 #include "common/dxf_text.h"
 #include "common/file_reading.h"
 #include "platform/core/ui_host.h"
@@ -14,10 +15,12 @@
 
 namespace {
 
+using dxf::FileEntity;
+using dxf::WideEntity;
+
 // A B-size sheet is 8500 units wide: the file's extents are fitted to it.
 constexpr double kSheetWidthB = 8500;
 constexpr double kDefaultScale = 1000;
-constexpr double kRadiansPerDegree = 0.01745329252;
 constexpr std::size_t kMaxLineChars = 199;
 constexpr std::size_t kLongestSilentName = 5;
 
@@ -83,16 +86,7 @@ double inchesPerUnit(int code)
     }
 }
 
-// Scaled values are held wide, and far beyond any limit, so that no product wraps.
-constexpr double kWideLimit = 1e15;
 constexpr std::string_view kBinaryMark = "AutoCAD Binary DXF";
-
-int64_t truncatedWide(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int64_t>(std::clamp(value, -kWideLimit, kWideLimit));
-}
 
 int clampToInt(double value)
 {
@@ -108,115 +102,6 @@ bool isEntityName(std::string_view value)
         return false;
     return std::all_of(value.begin(), value.end(),
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
-}
-
-// An entity as the file gives it, in file units with y upward: a line's two ends, a circle's
-// centre and radius, an arc's centre, radius and start and end angles, a text's anchor.
-struct FileEntity {
-    DxfEntity::Kind kind = DxfEntity::Kind::Line;
-    std::array<double, 5> v{};
-    std::string text;
-};
-
-// An entity in the editor's units, held wide until it is known to fit.
-struct WideEntity {
-    DxfEntity::Kind kind = DxfEntity::Kind::Line;
-    std::array<int64_t, 4> p{};
-    int64_t radius = 1;
-    const FileEntity* from = nullptr;
-
-    // The box the entity covers.
-    std::array<int64_t, 4> box() const
-    {
-        if (kind == DxfEntity::Kind::Circle)
-            return {p[0] - radius, p[1] - radius, p[0] + radius, p[1] + radius};
-        if (kind == DxfEntity::Kind::Text)
-            return {p[0], p[1], p[0], p[1]};
-        return {std::min(p[0], p[2]), std::min(p[1], p[3]), std::max(p[0], p[2]), std::max(p[1], p[3])};
-    }
-};
-
-// A coordinate this far from the origin is no drawing's (a thousand kilometres in millimetres):
-// such an entity is left out before the drawing's own box is taken, or one stray entity would
-// decide where and how large all the others come in.
-constexpr double kFarthestFileValue = 1e9;
-
-bool isPlausible(const FileEntity& f)
-{
-    const std::size_t values = f.kind == DxfEntity::Kind::Line ? 4 : f.kind == DxfEntity::Kind::Text ? 2 : 3;
-    return std::all_of(f.v.begin(), f.v.begin() + static_cast<std::ptrdiff_t>(values),
-                       [](double v) { return std::abs(v) <= kFarthestFileValue; });
-}
-
-WideEntity toWide(const FileEntity& f, double scale)
-{
-    WideEntity w;
-    w.kind = f.kind;
-    w.from = &f;
-    const auto at = [&](double v) { return truncatedWide(v * scale); };
-    switch (f.kind) {
-    case DxfEntity::Kind::Line:
-        w.p = {at(f.v[0]), -at(f.v[1]), at(f.v[2]), -at(f.v[3])};
-        break;
-    case DxfEntity::Kind::Circle:
-        w.radius = at(f.v[2]);
-        w.p = {at(f.v[0]), -at(f.v[1]), w.radius, w.radius};
-        break;
-    case DxfEntity::Kind::Arc: {
-        w.radius = at(f.v[2]);
-        const double r = static_cast<double>(w.radius);
-        const double a50 = f.v[3] * kRadiansPerDegree;
-        const double a51 = f.v[4] * kRadiansPerDegree;
-        int64_t px = truncatedWide(r * std::cos(a51)), py = truncatedWide(r * std::sin(a51));
-        int64_t qx = truncatedWide(r * std::cos(a50)), qy = truncatedWide(r * std::sin(a50));
-        const int64_t dx = qx - px, dy = qy - py;
-        if ((dx < 0 && dy > 0) || (dx > 0 && dy < 0)) {
-            std::swap(px, qx);
-            std::swap(py, qy);
-        }
-        const int64_t cx = at(f.v[0]), cy = at(f.v[1]);
-        w.p = {cx + px, -(cy + py), cx + qx, -(cy + qy)};
-        break;
-    }
-    case DxfEntity::Kind::Text:
-        w.p = {at(f.v[0]), -at(f.v[1]), 0, 0};
-        break;
-    }
-    return w;
-}
-
-void shiftWide(WideEntity& w, int64_t dx, int64_t dy)
-{
-    w.p[0] += dx;
-    w.p[1] += dy;
-    if (w.kind == DxfEntity::Kind::Line || w.kind == DxfEntity::Kind::Arc) {
-        w.p[2] += dx;
-        w.p[3] += dy;
-    }
-}
-
-bool fitsLimit(const WideEntity& w, int64_t limit)
-{
-    const auto b = w.box();
-    return std::all_of(b.begin(), b.end(), [limit](int64_t v) { return v >= -limit && v <= limit; });
-}
-
-bool hasRadius(const WideEntity& w)
-{
-    return (w.kind != DxfEntity::Kind::Circle && w.kind != DxfEntity::Kind::Arc) || w.radius > 0;
-}
-
-// The box of all entities, or nothing when there are none.
-std::optional<std::array<int64_t, 4>> boxOf(const std::vector<WideEntity>& list)
-{
-    if (list.empty())
-        return std::nullopt;
-    std::array<int64_t, 4> box = list.front().box();
-    for (const WideEntity& w : list) {
-        const auto b = w.box();
-        box = {std::min(box[0], b[0]), std::min(box[1], b[1]), std::max(box[2], b[2]), std::max(box[3], b[3])};
-    }
-    return box;
 }
 
 struct Pair {
@@ -473,12 +358,12 @@ std::vector<WideEntity> Reader::widened(double scale)
     result_.leftOut.noRadius = 0;
     result_.leftOut.beyondRange = 0;
     for (const FileEntity& f : read_) {
-        if (!isPlausible(f)) {
+        if (!dxf::isPlausible(f)) {
             ++result_.leftOut.beyondRange;
             continue;
         }
-        WideEntity w = toWide(f, scale);
-        if (hasRadius(w))
+        WideEntity w = dxf::toWide(f, scale);
+        if (dxf::hasRadius(w))
             wide.push_back(w);
         else
             ++result_.leftOut.noRadius;
@@ -490,7 +375,7 @@ std::vector<WideEntity> Reader::widened(double scale)
 // box of its own entities, as the header's extents would have fitted it.
 void Reader::fitToSheet(std::vector<WideEntity>& wide)
 {
-    const auto box = boxOf(wide);
+    const auto box = dxf::boxOf(wide);
     if (!box || result_.scale <= 0)
         return;
     const double spanX = static_cast<double>((*box)[2] - (*box)[0]) / result_.scale;
@@ -513,21 +398,21 @@ void Reader::fitToSheet(std::vector<WideEntity>& wide)
 void Reader::convert()
 {
     std::vector<WideEntity> wide = widened(result_.scale);
-    const auto fits = [this](const WideEntity& w) { return fitsLimit(w, limit_); };
+    const auto fits = [this](const WideEntity& w) { return dxf::fitsLimit(w, limit_); };
     if (!std::all_of(wide.begin(), wide.end(), fits)) {
-        auto box = boxOf(wide);
+        auto box = dxf::boxOf(wide);
         const auto spanFits = [this](const std::array<int64_t, 4>& b) {
             return b[2] - b[0] <= 2 * limit_ && b[3] - b[1] <= 2 * limit_;
         };
         if (box && !spanFits(*box) && fitExtents_ && !extentsSet_) {
             fitToSheet(wide);
-            box = boxOf(wide);
+            box = dxf::boxOf(wide);
         }
         if (box && spanFits(*box)) {
             const int64_t dx = -((*box)[0] + ((*box)[2] - (*box)[0]) / 2);
             const int64_t dy = -((*box)[1] + ((*box)[3] - (*box)[1]) / 2);
             for (WideEntity& w : wide)
-                shiftWide(w, dx, dy);
+                dxf::shiftWide(w, dx, dy);
             result_.moved = !result_.fittedToSheet;
         }
     }
@@ -539,7 +424,7 @@ void Reader::hand(const std::vector<WideEntity>& wide)
     const DxfTextCoding coding = DxfTextCodingOf(version_, codePage_);
     result_.entities.reserve(wide.size());
     for (const WideEntity& w : wide) {
-        if (!fitsLimit(w, limit_) || !fitsLimit(w, INT32_MAX)) {
+        if (!dxf::fitsLimit(w, limit_) || !dxf::fitsLimit(w, INT32_MAX)) {
             ++result_.leftOut.beyondRange;
             continue;
         }
@@ -614,38 +499,6 @@ DxfReadResult Reader::read(std::string_view file)
 DxfReadResult ReadDxfEntities(std::string_view file, const DxfReadOptions& options)
 {
     return Reader(options).read(file);
-}
-
-std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds)
-{
-    if (leftOut.empty())
-        return {};
-    std::string text = "Left out of the DXF file:";
-    for (const auto& [name, count] : leftOut.kinds)
-        text += "\n" + std::to_string(count) + " " + name + (count == 1 ? " entity" : " entities");
-    if (leftOut.noRadius > 0)
-        text += "\n" + std::to_string(leftOut.noRadius) + (leftOut.noRadius == 1 ? " circle or arc" : " circles or arcs") +
-                " of radius 0 or less";
-    if (leftOut.beyondRange > 0)
-        text += "\n" + std::to_string(leftOut.beyondRange) + (leftOut.beyondRange == 1 ? " entity" : " entities") +
-                " beyond what " + std::string(holds) + " holds";
-    return text;
-}
-
-std::string DxfNothingReadText(std::string_view path, DxfContent content, const DxfLeftOut& leftOut,
-                               std::string_view holds)
-{
-    const std::string head = "Nothing could be read from " + std::string(path) + ": ";
-    switch (content) {
-    case DxfContent::Binary: return head + "it is a binary DXF file, and only text DXF files are read.";
-    case DxfContent::NotDxf: return head + "it is not a DXF file.";
-    case DxfContent::Text: break;
-    }
-    const std::string why = leftOut.beyondRange > 0 && leftOut.kinds.empty() && leftOut.noRadius == 0
-                                ? "all its entities lie beyond what " + std::string(holds) + " holds."
-                                : "it holds no entity the import takes (LINE, POLYLINE, CIRCLE, ARC, TEXT).";
-    const std::string summary = DxfLeftOutSummary(leftOut, holds);
-    return head + why + (summary.empty() ? "" : "\n" + summary);
 }
 
 int ScaleDxfValue(std::string_view text, double scale)

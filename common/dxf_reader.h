@@ -7,11 +7,11 @@
 // parsed without the locale, and no coordinate beyond the editor's limit is handed on. Both
 // editors turn the entities into their own objects.
 
+#include "common/dxf_left_out.h"
 #include "platform/core/archive.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,17 +25,6 @@ struct DxfEntity {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;           // a text's string, without overline codes
 };
-
-// What a file held that the import did not take.
-struct DxfLeftOut {
-    std::map<std::string, int> kinds;   // entities of the kinds the reader does not take, by name
-    int noRadius = 0;                   // circles and arcs of radius 0 or less
-    int beyondRange = 0;                // entities with a coordinate the editor's file cannot hold
-    bool empty() const { return kinds.empty() && noRadius == 0 && beyondRange == 0; }
-};
-
-// What the bytes are: a text DXF, the binary form (not read), or no DXF at all.
-enum class DxfContent { Text, Binary, NotDxf };
 
 struct DxfReadResult {
     std::vector<DxfEntity> entities;
@@ -80,15 +69,6 @@ inline std::string_view DxfText(const plat::Archive& file)
 {
     return {reinterpret_cast<const char*>(file.bytes().data()), file.bytes().size()};
 }
-
-// What an import left out, for one message: the entity kinds by name with their counts, circles
-// and arcs without a radius, and entities beyond what the editor's file holds (holds names it,
-// e.g. "a drawing (+-32,767)"); empty when nothing was left out.
-std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds);
-// Why nothing came in from the file at path: the binary form, no DXF, or no entity the import
-// takes (with what the file held instead).
-std::string DxfNothingReadText(std::string_view path, DxfContent content, const DxfLeftOut& leftOut,
-                               std::string_view holds);
 
 // The decimal value of text times scale, truncated and clamped to the integer range; 0 when
 // the text holds no number.
