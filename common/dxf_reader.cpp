@@ -1,9 +1,12 @@
 #include "common/dxf_reader.h"
 
+#include "common/dxf_entity_scaling.h"
+#include "common/dxf_text.h"
 #include "common/file_reading.h"
 #include "platform/core/ui_host.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -12,10 +15,12 @@
 
 namespace {
 
+using dxf::FileEntity;
+using dxf::WideEntity;
+
 // A B-size sheet is 8500 units wide: the file's extents are fitted to it.
 constexpr double kSheetWidthB = 8500;
 constexpr double kDefaultScale = 1000;
-constexpr double kRadiansPerDegree = 0.01745329252;
 constexpr std::size_t kMaxLineChars = 199;
 constexpr std::size_t kLongestSilentName = 5;
 
@@ -81,11 +86,22 @@ double inchesPerUnit(int code)
     }
 }
 
+constexpr std::string_view kBinaryMark = "AutoCAD Binary DXF";
+
 int clampToInt(double value)
 {
     if (std::isnan(value))
         return 0;
     return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// A name that can be an entity's: capitals, digits and underscores.
+bool isEntityName(std::string_view value)
+{
+    if (value.size() < 2 || value.size() > 31 || value.front() < 'A' || value.front() > 'Z')
+        return false;
+    return std::all_of(value.begin(), value.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 struct Pair {
@@ -140,7 +156,7 @@ class Reader {
 public:
     explicit Reader(const DxfReadOptions& options)
         : ask_(options.ask), fitExtents_(options.fitExtents), headerUnits_(options.headerUnits),
-          unitsPerInch_(options.scale)
+          unitsPerInch_(options.scale), limit_(options.limit)
     {
         result_.scale = options.scale;
     }
@@ -151,84 +167,74 @@ private:
     void startEntity(std::string_view name);
     void finishEntity();
     void readExtent(PairSource& pairs, Pair& pair, bool isMax);
+    void takeHeaderValue(const Pair& pair);
     void takeUnits(std::string_view value);
-    int scaled(const Groups& g, int code) const { return clampToInt(g.number(code) * result_.scale); }
-    DxfEntity& append(DxfEntity::Kind kind, int x1, int y1, int x2, int y2);
+    FileEntity& append(DxfEntity::Kind kind, std::initializer_list<double> values);
     void finishLine();
     void finishCircle();
     void finishArc();
     void finishText();
     void finishVertex();
     void closePolyline();
+    void leaveOut(std::string_view name);
+    void convert();
+    std::vector<WideEntity> widened(double scale);
+    void fitToSheet(std::vector<WideEntity>& wide);
+    void hand(const std::vector<WideEntity>& wide);
 
     const DxfUnknownEntityQuestion& ask_;
     bool fitExtents_;
     bool headerUnits_;
     double unitsPerInch_;
-    bool unitsNamed_ = false;   // the last pair named "$INSUNITS": its value follows
+    int64_t limit_;
+    std::string headerVariable_;   // the header variable whose value the next pair gives
+    std::string version_;
+    std::string codePage_;
+    bool sawName_ = false;         // a pair with code 0 named something: the file is a DXF
+    bool extentsSet_ = false;      // the header's extents gave the scale
+    std::vector<std::string> asked_;
+    std::vector<FileEntity> read_;
     DxfReadResult result_;
     std::string section_;
     std::string entity_;
     Groups groups_;
     bool inPolyline_ = false;
-    std::vector<std::array<int, 2>> vertices_;
+    std::vector<std::array<double, 2>> vertices_;
     std::optional<std::array<double, 2>> extMin_;
 };
 
-int negated(int y) { return y == INT_MIN ? INT_MAX : -y; }
-
-DxfEntity& Reader::append(DxfEntity::Kind kind, int x1, int y1, int x2, int y2)
+FileEntity& Reader::append(DxfEntity::Kind kind, std::initializer_list<double> values)
 {
-    DxfEntity& e = result_.entities.emplace_back();
+    FileEntity& e = read_.emplace_back();
     e.kind = kind;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    std::copy(values.begin(), values.end(), e.v.begin());
     return e;
 }
 
 void Reader::finishLine()
 {
-    if (!groups_.has({10, 20, 11, 21}))
-        return;
-    append(DxfEntity::Kind::Line, scaled(groups_, 10), negated(scaled(groups_, 20)), scaled(groups_, 11),
-           negated(scaled(groups_, 21)));
+    if (groups_.has({10, 20, 11, 21}))
+        append(DxfEntity::Kind::Line, {groups_.number(10), groups_.number(20), groups_.number(11), groups_.number(21)});
 }
 
 void Reader::finishCircle()
 {
-    if (!groups_.has({10, 20, 40}))
-        return;
-    const int r = scaled(groups_, 40);
-    append(DxfEntity::Kind::Circle, scaled(groups_, 10), negated(scaled(groups_, 20)), r, r);
+    if (groups_.has({10, 20, 40}))
+        append(DxfEntity::Kind::Circle, {groups_.number(10), groups_.number(20), groups_.number(40)});
 }
 
 void Reader::finishArc()
 {
-    if (!groups_.has({10, 20, 40, 50, 51}))
-        return;
-    const double r = scaled(groups_, 40);
-    const double a50 = groups_.number(50) * kRadiansPerDegree;
-    const double a51 = groups_.number(51) * kRadiansPerDegree;
-    long long px = static_cast<long long>(r * std::cos(a51)), py = static_cast<long long>(r * std::sin(a51));
-    long long qx = static_cast<long long>(r * std::cos(a50)), qy = static_cast<long long>(r * std::sin(a50));
-    const long long dx = qx - px, dy = qy - py;
-    if ((dx < 0 && dy > 0) || (dx > 0 && dy < 0)) {
-        std::swap(px, qx);
-        std::swap(py, qy);
-    }
-    const long long cx = scaled(groups_, 10);
-    const long long cy = scaled(groups_, 20);
-    auto clampWide = [](long long v) { return clampToInt(static_cast<double>(v)); };
-    append(DxfEntity::Kind::Arc, clampWide(cx + px), clampWide(-(cy + py)), clampWide(cx + qx), clampWide(-(cy + qy)));
+    if (groups_.has({10, 20, 40, 50, 51}))
+        append(DxfEntity::Kind::Arc, {groups_.number(10), groups_.number(20), groups_.number(40), groups_.number(50),
+                                      groups_.number(51)});
 }
 
 void Reader::finishText()
 {
     if (!groups_.has({10, 20, 1}))
         return;
-    DxfEntity& e = append(DxfEntity::Kind::Text, scaled(groups_, 10), negated(scaled(groups_, 20)), 0, 0);
+    FileEntity& e = append(DxfEntity::Kind::Text, {groups_.number(10), groups_.number(20)});
     e.text = CleanDxfText(groups_.text(1));
 }
 
@@ -236,9 +242,9 @@ void Reader::finishVertex()
 {
     if (!inPolyline_ || !groups_.has({10, 20}))
         return;
-    const std::array<int, 2> point{scaled(groups_, 10), negated(scaled(groups_, 20))};
+    const std::array<double, 2> point{groups_.number(10), groups_.number(20)};
     if (!vertices_.empty())
-        append(DxfEntity::Kind::Line, vertices_.back()[0], vertices_.back()[1], point[0], point[1]);
+        append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], point[0], point[1]});
     vertices_.push_back(point);
 }
 
@@ -246,7 +252,7 @@ void Reader::finishVertex()
 void Reader::closePolyline()
 {
     if (inPolyline_ && vertices_.size() > 1)
-        append(DxfEntity::Kind::Line, vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]);
+        append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]});
     inPolyline_ = false;
     vertices_.clear();
 }
@@ -267,6 +273,19 @@ void Reader::finishEntity()
     groups_.clear();
 }
 
+// An entity of a kind the reader does not take is counted; a long name is asked about once.
+void Reader::leaveOut(std::string_view name)
+{
+    if (!isEntityName(name))
+        return;
+    ++result_.leftOut.kinds[std::string(name)];
+    if (name.size() <= kLongestSilentName || std::find(asked_.begin(), asked_.end(), name) != asked_.end())
+        return;
+    asked_.emplace_back(name);
+    if (!ask_ || !ask_(name))
+        result_.stopped = true;
+}
+
 void Reader::startEntity(std::string_view name)
 {
     if (name == "POLYLINE") {
@@ -274,10 +293,8 @@ void Reader::startEntity(std::string_view name)
         inPolyline_ = true;
     } else if (name == "SEQEND") {
         closePolyline();
-    } else if (name != "LINE" && name != "CIRCLE" && name != "ARC" && name != "TEXT" && name != "VERTEX" &&
-               name.size() > kLongestSilentName) {
-        if (!ask_ || !ask_(name))
-            result_.stopped = true;
+    } else if (name != "LINE" && name != "CIRCLE" && name != "ARC" && name != "TEXT" && name != "VERTEX") {
+        leaveOut(name);
         return;
     }
     entity_ = name;
@@ -306,10 +323,21 @@ void Reader::readExtent(PairSource& pairs, Pair& pair, bool isMax)
     // only a real box sets the scale.
     const double spanX = *x - (*extMin_)[0];
     const double spanY = *y - (*extMin_)[1];
-    if (spanX > 0 && spanY > 0 && std::isfinite(spanX) && std::isfinite(spanY))
-        result_.scale = std::abs(kSheetWidthB / spanY) + std::abs(kSheetWidthB / spanX);
-    else
-        result_.scale = kDefaultScale;
+    extentsSet_ = spanX > 0 && spanY > 0 && std::isfinite(spanX) && std::isfinite(spanY);
+    result_.scale = extentsSet_ ? std::abs(kSheetWidthB / spanY) + std::abs(kSheetWidthB / spanX) : kDefaultScale;
+}
+
+// The header variables that follow their name directly: the unit, the version and the code page.
+void Reader::takeHeaderValue(const Pair& pair)
+{
+    const std::string_view value = trimmed(pair.value);
+    if (headerVariable_ == "$INSUNITS" && pair.code == 70)
+        takeUnits(value);
+    else if (headerVariable_ == "$ACADVER" && pair.code == 1)
+        version_ = value;
+    else if (headerVariable_ == "$DWGCODEPAGE" && pair.code == 3)
+        codePage_ = value;
+    headerVariable_ = pair.code == 9 ? std::string(value) : std::string();
 }
 
 void Reader::takeUnits(std::string_view value)
@@ -321,23 +349,115 @@ void Reader::takeUnits(std::string_view value)
     result_.scale = unitsPerInch_ * inchesPerUnit(whole ? static_cast<int>(*code) : 0);
 }
 
+// The entities at scale; those without a radius, and those at coordinates no drawing has, are
+// counted and left out.
+std::vector<WideEntity> Reader::widened(double scale)
+{
+    std::vector<WideEntity> wide;
+    wide.reserve(read_.size());
+    result_.leftOut.noRadius = 0;
+    result_.leftOut.beyondRange = 0;
+    for (const FileEntity& f : read_) {
+        if (!dxf::isPlausible(f)) {
+            ++result_.leftOut.beyondRange;
+            continue;
+        }
+        WideEntity w = dxf::toWide(f, scale);
+        if (dxf::hasRadius(w))
+            wide.push_back(w);
+        else
+            ++result_.leftOut.noRadius;
+    }
+    return wide;
+}
+
+// A file without extents that is larger than the editor holds is fitted to the sheet by the
+// box of its own entities, as the header's extents would have fitted it.
+void Reader::fitToSheet(std::vector<WideEntity>& wide)
+{
+    const auto box = dxf::boxOf(wide);
+    if (!box || result_.scale <= 0)
+        return;
+    const double spanX = static_cast<double>((*box)[2] - (*box)[0]) / result_.scale;
+    const double spanY = static_cast<double>((*box)[3] - (*box)[1]) / result_.scale;
+    double scale = 0;
+    if (spanX > 0)
+        scale += kSheetWidthB / spanX;
+    if (spanY > 0)
+        scale += kSheetWidthB / spanY;
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    result_.scale = scale;
+    result_.fittedToSheet = true;
+    wide = widened(scale);
+}
+
+// The entities as the editor takes them: those without a radius are left out; when some lie
+// beyond the limit the whole drawing is moved, or fitted, so that it fits, and what still does
+// not is left out.
+void Reader::convert()
+{
+    std::vector<WideEntity> wide = widened(result_.scale);
+    const auto fits = [this](const WideEntity& w) { return dxf::fitsLimit(w, limit_); };
+    if (!std::all_of(wide.begin(), wide.end(), fits)) {
+        auto box = dxf::boxOf(wide);
+        const auto spanFits = [this](const std::array<int64_t, 4>& b) {
+            return b[2] - b[0] <= 2 * limit_ && b[3] - b[1] <= 2 * limit_;
+        };
+        if (box && !spanFits(*box) && fitExtents_ && !extentsSet_) {
+            fitToSheet(wide);
+            box = dxf::boxOf(wide);
+        }
+        if (box && spanFits(*box)) {
+            const int64_t dx = -((*box)[0] + ((*box)[2] - (*box)[0]) / 2);
+            const int64_t dy = -((*box)[1] + ((*box)[3] - (*box)[1]) / 2);
+            for (WideEntity& w : wide)
+                dxf::shiftWide(w, dx, dy);
+            result_.moved = !result_.fittedToSheet;
+        }
+    }
+    hand(wide);
+}
+
+void Reader::hand(const std::vector<WideEntity>& wide)
+{
+    const DxfTextCoding coding = DxfTextCodingOf(version_, codePage_);
+    result_.entities.reserve(wide.size());
+    for (const WideEntity& w : wide) {
+        if (!dxf::fitsLimit(w, limit_) || !dxf::fitsLimit(w, INT32_MAX)) {
+            ++result_.leftOut.beyondRange;
+            continue;
+        }
+        DxfEntity& e = result_.entities.emplace_back();
+        e.kind = w.kind;
+        e.x1 = static_cast<int32_t>(w.p[0]);
+        e.y1 = static_cast<int32_t>(w.p[1]);
+        e.x2 = static_cast<int32_t>(w.p[2]);
+        e.y2 = static_cast<int32_t>(w.p[3]);
+        if (w.kind == DxfEntity::Kind::Text)
+            e.text = DecodeDxfText(w.from->text, coding);
+    }
+}
+
 DxfReadResult Reader::read(std::string_view file)
 {
+    if (file.starts_with(kBinaryMark)) {
+        result_.content = DxfContent::Binary;
+        return std::move(result_);
+    }
     PairSource pairs(file);
     Pair pair;
     bool sectionName = false;
     while (!result_.stopped && pairs.next(pair)) {
         const std::string_view value = trimmed(pair.value);
-        const bool unitsValue = unitsNamed_ && pair.code == 70;
-        unitsNamed_ = pair.code == 9 && section_ == "HEADER" && value == "$INSUNITS";
-        if (unitsValue) {
-            takeUnits(value);
-            continue;
-        }
-        if (pair.code == 9 && section_ == "HEADER" && (value == "$EXTMIN" || value == "$EXTMAX")) {
-            readExtent(pairs, pair, value == "$EXTMAX");
-            if (pair.code != 0)
-                continue;
+        if (section_ == "HEADER") {
+            takeHeaderValue(pair);
+            if (pair.code == 9 && (value == "$EXTMIN" || value == "$EXTMAX")) {
+                readExtent(pairs, pair, value == "$EXTMAX");
+                headerVariable_.clear();
+                if (pair.code != 0)
+                    continue;
+            }
         }
         if (pair.code == 2 && sectionName) {
             section_ = trimmed(pair.value);
@@ -349,6 +469,7 @@ DxfReadResult Reader::read(std::string_view file)
                 groups_.add(pair);
             continue;
         }
+        sawName_ = sawName_ || isEntityName(value);
         finishEntity();
         sectionName = value == "SECTION";
         if (value == "SECTION" || value == "ENDSEC") {
@@ -367,6 +488,9 @@ DxfReadResult Reader::read(std::string_view file)
     if (!result_.stopped)
         finishEntity();
     closePolyline();
+    if (!sawName_)
+        result_.content = DxfContent::NotDxf;
+    convert();
     return std::move(result_);
 }
 

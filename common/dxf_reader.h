@@ -1,11 +1,13 @@
 #pragma once
 // Reading the line work of DXF files: LINE, POLYLINE, CIRCLE, ARC and TEXT entities, y turned
-// downwards. The reader takes the file apart into group-code and value pairs (codes may be
-// padded with blanks, lines may end in CR LF), reads entities wherever they stand except in the
-// tables and block definitions, and never trusts the file: an entity that lacks a group is
-// left out at its end, numbers are parsed without the locale and clamped to the integer range.
-// Both editors turn the entities into their own objects.
+// downwards, texts in the editors' character set (common/dxf_text.h). The reader takes the
+// file apart into group-code and value pairs (codes may be padded with blanks, lines may end in
+// CR LF), reads entities wherever they stand except in the tables and block definitions, and
+// never trusts the file: an entity that lacks a group is left out at its end, numbers are
+// parsed without the locale, and no coordinate beyond the editor's limit is handed on. Both
+// editors turn the entities into their own objects.
 
+#include "common/dxf_left_out.h"
 #include "platform/core/archive.h"
 
 #include <cstdint>
@@ -28,20 +30,29 @@ struct DxfReadResult {
     std::vector<DxfEntity> entities;
     double scale = 1000;
     bool stopped = false;      // the person chose not to go on at an unknown entity
+    DxfContent content = DxfContent::Text;
+    DxfLeftOut leftOut;
+    bool moved = false;           // beyond the limit as a whole: moved with its middle to the origin
+    bool fittedToSheet = false;   // no extents in the header and too large: fitted by its own box
 };
 
-// Asked with an entity name the reader does not know (longer than 5 characters); false stops
-// the reading with what was read so far.
+// Asked with an entity name the reader does not know (longer than 5 characters), once for each
+// such name in a file; false stops the reading with what was read so far.
 using DxfUnknownEntityQuestion = std::function<bool(std::string_view name)>;
 
 struct DxfReadOptions {
     // Fit the file's extents to a B-size sheet (the schematic); otherwise values are taken
-    // as they stand, scaled by `scale`.
+    // as they stand, scaled by `scale`. With it, a file that gives no extents and does not fit
+    // the limit even when moved is fitted to the sheet by the extents of its own entities.
     bool fitExtents = true;
     double scale = 1000;
     // The file says its unit in "$INSUNITS" (inches when it does not, or says unitless): values
     // are converted to inches and then scaled by `scale`, the editor's units per inch.
     bool headerUnits = false;
+    // No coordinate read may lie beyond +-limit. When some do, the whole drawing is moved so
+    // that its middle lies on the origin, if that makes it fit; what still does not fit is
+    // left out and counted.
+    int32_t limit = INT32_MAX;
     DxfUnknownEntityQuestion ask;
 };
 

@@ -45,6 +45,19 @@ std::string dxfDrawing()
                  "0\nENDSEC\n0\nEOF\n";
 }
 
+// A newer file from elsewhere: a version with UTF-8 texts and control codes, units, entities
+// the reader leaves out and one far beyond any drawing.
+std::string dxfFromElsewhere()
+{
+    return "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1027\r\n  9\r\n$DWGCODEPAGE\r\n"
+           "  3\r\nANSI_1252\r\n  9\r\n$INSUNITS\r\n 70\r\n4\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+           "  0\r\nTEXT\r\n 10\r\n1\r\n 20\r\n2\r\n  1\r\nTsch\xC3\xBCss %%c5 %%d \\U+00B1\r\n"
+           "  0\r\nMTEXT\r\n 10\r\n0\r\n 20\r\n0\r\n  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n 10\r\n0\r\n 20\r\n0\r\n"
+           "  0\r\nCIRCLE\r\n 10\r\n0\r\n 20\r\n0\r\n 40\r\n0\r\n  0\r\nLINE\r\n 10\r\n1e12\r\n 20\r\n0\r\n"
+           " 11\r\n0\r\n 21\r\n0\r\n  0\r\nLINE\r\n 10\r\n5000\r\n 20\r\n0\r\n 11\r\n5100\r\n 21\r\n50\r\n"
+           "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
 std::string boardClipboard()
 {
     BoardObject trace;
@@ -124,6 +137,8 @@ int main(int argc, char** argv)
     const std::string dxf = dxfDrawing();
     ok = writeSeed(seeds / "schematic_dxf" / "drawing.dxf", dxf) && ok;
     ok = writeSeed(seeds / "board_dxf" / "drawing.dxf", dxf) && ok;
+    ok = writeSeed(seeds / "schematic_dxf" / "elsewhere.dxf", dxfFromElsewhere()) && ok;
+    ok = writeSeed(seeds / "board_dxf" / "elsewhere.dxf", dxfFromElsewhere()) && ok;
     ok = writeSeed(seeds / "board_clipboard" / "block", boardClipboard()) && ok;
     ok = writeSeed(seeds / "gerber" / "board.gbr", kGerber) && ok;
     ok = writeSeed(seeds / "simulation_results" / "analog.out", kListing) && ok;

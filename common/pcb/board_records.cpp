@@ -22,8 +22,14 @@ int32_t joinNibble(int16_t high, uint8_t nibble)
     return static_cast<int32_t>(static_cast<uint32_t>(int32_t{high}) << 4) | (nibble & 15);
 }
 
+// A split value holds 20 bits: one beyond them is held at the nearest end, never wrapped into
+// another place on the board.
+constexpr int32_t kSplitMin = -(1 << 19);
+constexpr int32_t kSplitMax = (1 << 19) - 1;
+
 void encodeSplit(BoardRecord& r, size_t at, size_t nibbleAt, int32_t value)
 {
+    value = std::clamp(value, kSplitMin, kSplitMax);
     le::put16(r, at, value >> 4);
     r[nibbleAt] = static_cast<uint8_t>(value & 15);
 }

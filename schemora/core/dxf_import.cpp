@@ -78,6 +78,60 @@ std::pair<int, int> lowestCorner(int first, int last)
     return {static_cast<int>(std::max<long long>(minX, INT_MIN)), static_cast<int>(std::max<long long>(minY, INT_MIN))};
 }
 
+// The file's objects; nothing, after a message saying why, when it cannot be read or yields
+// nothing (no message when the person stopped the reading).
+std::optional<DxfObjects> readDrawingDxf(std::string_view path)
+{
+    const std::optional<plat::Archive> file = LoadDxfFile(path, "Can't open file " + std::string(path));
+    if (!file)
+        return std::nullopt;
+    DxfObjects read = ReadDxfObjects(DxfText(*file), g_textStyle.word(), askToContinue);
+    if (read.objects.empty()) {
+        if (!read.stopped)
+            plat::MessageBox(DxfNothingReadText(path, read.content, read.leftOut, kDxfDrawingHolds), plat::kMbIconStop);
+        return std::nullopt;
+    }
+    return read;
+}
+
+// One message for all the import changed or left out.
+void reportLeftOut(const DxfObjects& read)
+{
+    std::string text;
+    if (read.fittedToSheet)
+        text = "The DXF file gives no extents and is larger than a drawing holds: it was scaled to fit the sheet.";
+    if (const std::string summary = DxfLeftOutSummary(read.leftOut, kDxfDrawingHolds); !summary.empty())
+        text += (text.empty() ? "" : "\n") + summary;
+    if (!text.empty())
+        plat::MessageBox(text);
+}
+
+int importObjects(const DxfObjects& read)
+{
+    const int first = g_current.count + 1;
+    int appended = 0;
+    for (const DxfObject& object : read.objects) {
+        if (!appendImportedObject(object)) {
+            plat::MessageBox("Schematic FULL--objects not loaded");
+            break;
+        }
+        ++appended;
+    }
+    const int last = first + appended - 1;
+    std::vector<int> selection;
+    for (int i = first; i <= last; ++i)
+        selection.push_back(i);
+    if (!selection.empty()) {
+        const auto [x, y] = lowestCorner(first, last);
+        ScaleObjects(selection, kImportScale, kImportScale, x, y);
+    }
+    AlignImportedPinNames(ClassifyImportedObjects());
+    g_editState.selectionCount = 0;
+    RedrawActiveFrame();
+    reportLeftOut(read);
+    return appended;
+}
+
 void rememberPinTableLine(PinTableLines& lines, const DrawObject& o)
 {
     const long long dx = std::llabs(static_cast<long long>(o.w[2]) - o.w[0]);
@@ -135,31 +189,8 @@ void AlignImportedPinNames(const PinTableLines& lines)
 
 int ImportDxf(std::string_view path)
 {
-    const std::optional<plat::Archive> file = LoadDxfFile(path, "Can't open file " + std::string(path));
-    if (!file)
-        return 0;
-    DxfObjects read = ReadDxfObjects(DxfText(*file), g_textStyle.word(), askToContinue);
-    const int first = g_current.count + 1;
-    int appended = 0;
-    for (const DxfObject& object : read.objects) {
-        if (!appendImportedObject(object)) {
-            plat::MessageBox("Schematic FULL--objects not loaded");
-            break;
-        }
-        ++appended;
-    }
-    const int last = first + appended - 1;
-    std::vector<int> selection;
-    for (int i = first; i <= last; ++i)
-        selection.push_back(i);
-    if (!selection.empty()) {
-        const auto [x, y] = lowestCorner(first, last);
-        ScaleObjects(selection, kImportScale, kImportScale, x, y);
-    }
-    AlignImportedPinNames(ClassifyImportedObjects());
-    g_editState.selectionCount = 0;
-    RedrawActiveFrame();
-    return appended;
+    std::optional<DxfObjects> read = readDrawingDxf(path);
+    return read ? importObjects(*read) : 0;
 }
 
 bool ImportDxfIntoNewDrawing(std::string_view path)
@@ -172,12 +203,16 @@ bool ImportDxfIntoNewDrawing(std::string_view path)
                          plat::kMbIconStop);
         return false;
     }
+    // Nor does a file that yields nothing.
+    std::optional<DxfObjects> read = readDrawingDxf(path);
+    if (!read)
+        return false;
     plat::WinApp* app = plat::GetApp();
     if (!app || app->docTemplates().empty())
         return false;
     auto* doc = dynamic_cast<CSchemoraDoc*>(app->docTemplates().front()->OpenDocumentFile({}));
     if (!doc)
         return false;
-    ImportDxf(path);
+    importObjects(*read);
     return true;
 }

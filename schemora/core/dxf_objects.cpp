@@ -19,10 +19,14 @@ DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknown
 {
     DxfReadOptions options;
     options.ask = ask;
+    options.limit = kDxfReadLimit;
     DxfReadResult read = ReadDxfEntities(file, options);
     DxfObjects result;
     result.scale = read.scale;
     result.stopped = read.stopped;
+    result.content = read.content;
+    result.leftOut = std::move(read.leftOut);
+    result.fittedToSheet = read.fittedToSheet;
     result.objects.reserve(read.entities.size());
     for (DxfEntity& e : read.entities) {
         DxfObject& o = result.objects.emplace_back();

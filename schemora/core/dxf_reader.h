@@ -20,7 +20,17 @@ struct DxfObjects {
     std::vector<DxfObject> objects;
     double scale = 1000;
     bool stopped = false;      // the person chose not to go on at an unknown entity
+    DxfContent content = DxfContent::Text;
+    DxfLeftOut leftOut;
+    bool fittedToSheet = false;
 };
+
+// A drawing file holds coordinates of +-32,767. The import halves what it reads and centres
+// it, then moves texts by a few units: read coordinates up to twice this stay inside.
+inline constexpr int32_t kDrawingFileLimit = 32767;
+inline constexpr int32_t kDxfReadLimit = 2 * (kDrawingFileLimit - 64);
+// What the messages say the drawing holds.
+inline constexpr std::string_view kDxfDrawingHolds = "a drawing (+-32,767 units)";
 
 // The objects of a DXF file's text. New texts take textStyle as their style word.
 DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknownEntityQuestion& ask);

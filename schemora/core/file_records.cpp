@@ -3,11 +3,15 @@
 #include "platform/core/archive.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 int16_t asSigned(uint16_t v) { return static_cast<int16_t>(v); }
 uint16_t low16(int32_t v) { return static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFF); }
+// A coordinate beyond what a word holds is held at the nearest end, never wrapped into another
+// place on the sheet.
+uint16_t coordinateWord(int32_t v) { return low16(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
 
 bool isTwoPointKind(int type)
 {
@@ -92,14 +96,15 @@ FileRecord encodeObjectRecord(const DrawObject& o)
     RecordWords w{};
     const int type = o.type();
     const uint16_t flags = low16(o.w[4]);
-    w[0] = low16(o.w[0]);
-    w[1] = low16(o.w[1]);
+    w[0] = coordinateWord(o.w[0]);
+    w[1] = coordinateWord(o.w[1]);
     if (type >= kObjPart)
         w[2] = static_cast<uint16_t>(kFilePartType | (flags & kPartFlagBits) | packSheet(o.sheet()));
     else
         w[2] = static_cast<uint16_t>((flags & kTypeWordKeep) | packSheet(o.sheet()));
-    w[3] = low16(o.w[2]);
-    w[4] = low16(o.w[3]);
+    const bool points = type != kObjText && type != kObjPolygon;
+    w[3] = points ? coordinateWord(o.w[2]) : low16(o.w[2]);
+    w[4] = points ? coordinateWord(o.w[3]) : low16(o.w[3]);
     if (type != kObjText) {
         w[5] = low16(o.w[5]);
         w[6] = low16(o.w[7]);

@@ -17,6 +17,7 @@
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/package_tables.h"
+#include "tracelyn/core/work_area_fit.h"
 #include "tracelyn/core/workspace_services.h"
 
 #include <algorithm>
@@ -27,8 +28,6 @@
 
 namespace {
 
-// Board units (tenths of a mil) per mil of the work area's size.
-constexpr int32_t kUnitsPerMil = 10;
 // A block above this size is refused as the platform refused an allocation that large.
 constexpr size_t kMaxClipboardBytes = 64u << 20;
 
@@ -80,52 +79,17 @@ void fillRecord(BoardObject& o, const ClipboardEntry& e)
     }
 }
 
-int32_t clampedWord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-// How far a box must move to lie inside [-half, half]; one wider than that keeps its low side.
-// Worked out wide: a pasted box may span all a word holds.
-int32_t shiftInside(int32_t low, int32_t high, int32_t half)
-{
-    const int64_t lo = low, hi = high, h = half;
-    if (lo < -h || hi - lo > 2 * h)
-        return clampedWord(-h - lo);
-    return hi > h ? clampedWord(h - hi) : 0;
-}
-
 // Objects copied from a larger board may lie beyond this board's work area, where nothing shows
 // or routes them: the pasted group moves inside it as a whole, and the view goes to it.
 void keepPasteInsideWorkArea(int first, int last)
 {
-    if (g_footprintEditor.open || first > last)
+    const WorkAreaPlacement placement = BringObjectsIntoWorkArea(first, last, false);
+    if (placement.fit == WorkAreaFit::Inside)
         return;
-    BoardBox box = GetObjectExtent(first, kExtentPlain);
-    for (int i = first + 1; i <= last; ++i) {
-        const BoardBox b = GetObjectExtent(i, kExtentPlain);
-        box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-               std::max(box.bottom, b.bottom)};
-    }
-    const WorkAreaSize area = WorkAreaOf(g_board.sizeLetter);
-    const int32_t halfWidth = area.width * kUnitsPerMil / 2, halfHeight = area.height * kUnitsPerMil / 2;
-    const int32_t dx = shiftInside(box.left, box.right, halfWidth);
-    const int32_t dy = shiftInside(box.top, box.bottom, halfHeight);
-    if (dx == 0 && dy == 0)
-        return;
-    for (int i = first; i <= last; ++i)
-        OffsetBoardObject(g_board.objects[i], dx, dy);
-    int32_t cx = clampedWord(int64_t{box.left} / 2 + box.right / 2 + dx);
-    int32_t cy = clampedWord(int64_t{box.top} / 2 + box.bottom / 2 + dy);
-    WorldToScreen(cx, cy);
-    g_board.viewOriginX = cx;
-    g_board.viewOriginY = cy;
-    if (g_active.data != nullptr) {
-        g_active.data->viewOriginX = cx;
-        g_active.data->viewOriginY = cy;
-    }
-    int32_t left = clampedWord(int64_t{box.left} + dx), top = clampedWord(int64_t{box.top} + dy);
-    int32_t right = clampedWord(int64_t{box.right} + dx), bottom = clampedWord(int64_t{box.bottom} + dy);
-    BoardToCursorSpace(left, top);
-    BoardToCursorSpace(right, bottom);
-    g_gesture.band = {left, top, right, bottom};
+    BoardBox box = placement.box;
+    BoardToCursorSpace(box.left, box.top);
+    BoardToCursorSpace(box.right, box.bottom);
+    g_gesture.band = {box.left, box.top, box.right, box.bottom};
 }
 
 }  // namespace

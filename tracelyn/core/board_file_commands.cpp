@@ -9,6 +9,7 @@
 #include "tracelyn/core/board_file_kinds.h"
 #include "tracelyn/core/board_file_v4.h"
 #include "tracelyn/core/board_state.h"
+#include "tracelyn/core/board_view_services.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/manufacturing_services.h"
 #include "tracelyn/core/tracelyn_doc.h"
@@ -36,6 +37,8 @@ void ImportDxfIntoBoard(const std::string& path)
     }
     if (ImportBoardDxf(path) > 0) {
         g_active.document->SetModifiedFlag(true);
+        // The import may have grown the work area and moved the view to what came in.
+        UpdateScrollBars();
         RedrawActiveFrame();
     }
 }

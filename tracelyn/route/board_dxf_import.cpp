@@ -10,6 +10,8 @@
 #include "tracelyn/core/board_append.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/manufacturing_services.h"
+#include "tracelyn/core/work_area_fit.h"
+#include "tracelyn/core/workspace_services.h"
 
 #include <optional>
 
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kMaxUnknownMessages = 5;
 constexpr double kBoardUnitsPerInch = 10000;
+// A board file holds coordinates of +-524,287 board units.
+constexpr int32_t kBoardFileLimit = 524287;
+constexpr std::string_view kBoardHolds = "a board (+-524,287 board units)";
 
 BoardObject boardObjectOf(const DxfEntity& e)
 {
@@ -63,12 +68,17 @@ int CDxfFile::ImportDxf(std::string_view path)
     // The exporter writes inches; the file's own unit, when it names one, holds instead.
     options.scale = kBoardUnitsPerInch;
     options.headerUnits = true;
+    options.limit = kBoardFileLimit;
     options.ask = [&unknown](std::string_view name) {
         if (unknown++ < kMaxUnknownMessages)
             plat::MessageBox("DXF command \"" + std::string(name) + "\" not implemented.");
         return true;
     };
     const DxfReadResult read = ReadDxfEntities(DxfText(*file), options);
+    if (read.entities.empty()) {
+        plat::MessageBox(DxfNothingReadText(path, read.content, read.leftOut, kBoardHolds), plat::kMbIconStop);
+        return 0;
+    }
     const int first = g_board.count + 1;
     bool fullShown = false;
     int added = 0;
@@ -85,6 +95,13 @@ int CDxfFile::ImportDxf(std::string_view path)
             g_selection.list[static_cast<size_t>(i) + 1] = first + i;
     }
     g_selection.count = 0;
+    WorkAreaPlacement placement = BringObjectsIntoWorkArea(first, first + added - 1, true);
+    // Line work far beyond the board came in moved already.
+    if (read.moved && placement.fit == WorkAreaFit::Inside)
+        placement.fit = WorkAreaFit::Moved;
+    SetStatusText("Imported " + std::to_string(added) + " DXF objects" + WorkAreaPlacementText(placement), 0);
+    if (const std::string summary = DxfLeftOutSummary(read.leftOut, kBoardHolds); !summary.empty())
+        plat::MessageBox(summary);
     return added;
 }
 

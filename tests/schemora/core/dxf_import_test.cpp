@@ -10,13 +10,17 @@
 #include "schemora/core/file_kinds.h"
 #include "schemora/core/object_append.h"
 #include "schemora/core/schemora_doc.h"
+#include "support/dxf_files.h"
 #include "support/python_ezdxf.h"
 #include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdlib>
+#include <string>
 
 using namespace paint_test;
 
@@ -187,4 +191,137 @@ TEST_F(DxfOpen, FileOpenImportsIntoANewDrawing)
     EXPECT_TRUE(harness.command(plat::kIdFileOpen));
     harness.idle();
     EXPECT_EQ(harness.app().openDocumentCount(), before + 1) << "no empty drawing for a missing file";
+}
+
+namespace {
+
+using quill_test::DxfFile;
+using quill_test::DxfLine;
+
+class DxfOpenChecks : public DxfOpen {
+protected:
+    // File > Open of a ".dxf" file with these bytes; the drawing it made, or nullptr.
+    CSchemoraDoc* open(plat::AppHarness& harness, const std::string& name, const std::string& bytes)
+    {
+        folder.write(name, bytes);
+        const int before = harness.app().openDocumentCount();
+        host.answerFileDialog({folder.file(name), 8});
+        EXPECT_TRUE(harness.command(plat::kIdFileOpen));
+        harness.idle();
+        if (harness.app().openDocumentCount() == before)
+            return nullptr;
+        return static_cast<CSchemoraDoc*>(plat::GetMainWnd()->GetActiveDocument());
+    }
+};
+
+}  // namespace
+
+// A file larger than a drawing holds comes in fitted and whole when it gives no extents; with
+// extents, what lies beyond is left out and counted; circles and arcs need a radius. No
+// coordinate beyond +-32,767 is stored, so a save keeps the shape.
+TEST_F(DxfOpenChecks, NothingIsStoredThatADrawingFileCannotHold)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    // The outline of a map 165 x 340 units, centred on the origin, with no header extents.
+    const std::string map = DxfLine(-82.5, -170, 82.5, -170) + DxfLine(82.5, -170, 82.5, 170) +
+                            DxfLine(82.5, 170, -82.5, 170) + DxfLine(-82.5, 170, -82.5, -170);
+    host.clearEvents();
+    CSchemoraDoc* doc = open(harness, "map.dxf", DxfFile(map));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"The DXF file gives no extents and is larger than a drawing "
+                                                            "holds: it was scaled to fit the sheet."});
+    ASSERT_EQ(doc->data().objectCount, 4);
+    const auto& objects = doc->data().objects;
+    const DrawObject& bottom = objects[1];
+    const DrawObject& right = objects[2];
+    for (int i = 1; i <= 4; ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_LE(std::abs(objects[static_cast<size_t>(i)].w[static_cast<size_t>(k)]), 32767);
+    const double ratio = double(std::abs(right.w[3] - right.w[1])) / std::abs(bottom.w[2] - bottom.w[0]);
+    EXPECT_NEAR(ratio, 340.0 / 165, 0.01) << "the shape is kept";
+
+    // Saved and read back: the same coordinates, no wrapped ones.
+    const std::string saved = folder.file("map.pic");
+    ASSERT_TRUE(doc->OnSaveDocument(saved));
+    const std::array<int32_t, 4> before{right.w[0], right.w[1], right.w[2], right.w[3]};
+    auto* back = dynamic_cast<CSchemoraDoc*>(harness.app().OpenDocumentFile(saved));
+    ASSERT_NE(back, nullptr);
+    const DrawObject& reread = back->data().objects[2];
+    EXPECT_EQ((std::array<int32_t, 4>{reread.w[0], reread.w[1], reread.w[2], reread.w[3]}), before);
+
+    // With extents: a stray line at 1e12 and circles without a radius are left out, once.
+    host.clearEvents();
+    const std::string extents = "9\n$EXTMIN\n10\n0\n20\n0\n9\n$EXTMAX\n10\n17\n20\n11\n";
+    const std::string stray = DxfLine(1e12, 0, 1e12, 1) + "0\nCIRCLE\n10\n1\n20\n1\n40\n0\n" +
+                              "0\nARC\n10\n1\n20\n1\n40\n-2\n50\n0\n51\n90\n0\nCIRCLE\n10\n1e12\n20\n0\n40\n1\n";
+    doc = open(harness, "stray.dxf", DxfFile(DxfLine(0, 0, 17, 11) + stray, extents));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->data().objectCount, 1);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Left out of the DXF file:\n2 circles or arcs of radius 0 or "
+                                                            "less\n2 entities beyond what a drawing (+-32,767 units) "
+                                                            "holds"});
+}
+
+// Each unknown kind is asked about once, its answer holds for the file, and one summary names
+// every kind left out with its count, five-letter kinds too.
+TEST_F(DxfOpenChecks, OneQuestionPerKindAndOneSummary)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    std::string entities;
+    for (int i = 0; i < 59; ++i)
+        entities += "0\nLWPOLYLINE\n90\n2\n10\n0\n20\n0\n10\n1\n20\n1\n" + DxfLine(i, 0, i, 1);
+    for (const char* five : {"MTEXT", "SOLID", "POINT", "HATCH", "TRACE", "MTEXT"})
+        entities += std::string("0\n") + five + "\n10\n0\n20\n0\n";
+    entities += "0\nSPLINE\n10\n0\n20\n0\n" + DxfLine(0, 0, 1, 1);
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdYes);
+    host.answerMessageBox(plat::kIdYes);
+    CSchemoraDoc* doc = open(harness, "map.dxf", DxfFile(entities));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->data().objectCount, 60);
+    const std::vector<std::string> expected = {
+        "DXF command \"LWPOLYLINE\" not implemented.\nContinue loading?",
+        "DXF command \"SPLINE\" not implemented.\nContinue loading?",
+        "Left out of the DXF file:\n1 HATCH entity\n59 LWPOLYLINE entities\n2 MTEXT entities\n1 POINT entity\n"
+        "1 SOLID entity\n1 SPLINE entity\n1 TRACE entity"};
+    EXPECT_EQ(host.messageBoxes(), expected);
+
+    // No stops the reading at that kind; what was read before comes in.
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdNo);
+    doc = open(harness, "stop.dxf", DxfFile(DxfLine(0, 0, 1, 0) + "0\nLWPOLYLINE\n90\n0\n" + DxfLine(0, 0, 0, 1)));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->data().objectCount, 1);
+}
+
+// A file that yields nothing says why and opens no empty drawing.
+TEST_F(DxfOpenChecks, AFileThatYieldsNothingSaysWhy)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    for (const quill_test::DxfYieldingNothing& c : quill_test::DxfFilesYieldingNothing()) {
+        SCOPED_TRACE(c.name);
+        host.clearEvents();
+        EXPECT_EQ(open(harness, c.name, c.bytes), nullptr);
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Nothing could be read from " + folder.file(c.name) +
+                                                                ": " + c.why});
+    }
+}
+
+// Texts of AC1021 files are UTF-8, older ones are in their code page; control codes become
+// their characters, and what Latin-1 cannot hold becomes '?'.
+TEST_F(DxfOpenChecks, TextsComeInAsWritten)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    for (const quill_test::DxfTextCase& c : quill_test::DxfTextCases()) {
+        SCOPED_TRACE(c.name);
+        host.clearEvents();
+        CSchemoraDoc* doc = open(harness, "text.dxf", quill_test::DxfTextFile(c));
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->data().objectCount, 1);
+        EXPECT_STREQ(doc->data().objects[1].text, c.expected.c_str());
+    }
 }

@@ -113,10 +113,12 @@ TEST(DxfReader, HostileAndIncompleteInput)
     const DxfObjects text = read("0\nTEXT\n10\n0\n20\n0\n1\n" + longText + "\n");
     ASSERT_EQ(text.objects.size(), 1u);
     EXPECT_EQ(text.objects[0].text.size(), 199u);
-    // Huge values are clamped, not wrapped.
-    const DxfObjects huge = read("0\nLINE\n10\n1e300\n20\n-1e300\n11\n-1e15\n21\n1e15\n");
+    // Huge values are neither clamped nor wrapped: the entity is left out and counted.
+    const DxfObjects huge = read("0\nLINE\n10\n1e300\n20\n-1e300\n11\n-1e15\n21\n1e15\n"
+                                 "0\nLINE\n10\n1\n20\n1\n11\n2\n21\n2\n");
     ASSERT_EQ(huge.objects.size(), 1u);
-    EXPECT_EQ(points(huge.objects[0]), (std::array<int32_t, 4>{INT_MAX, INT_MAX, INT_MIN, -INT_MAX}));
+    EXPECT_EQ(points(huge.objects[0]), (std::array<int32_t, 4>{1000, -1000, 2000, -2000}));
+    EXPECT_EQ(huge.leftOut.beyondRange, 1);
 }
 
 TEST(DxfReader, UnknownEntitiesAreAskedAbout)

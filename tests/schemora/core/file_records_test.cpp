@@ -98,3 +98,15 @@ TEST(FileRecords, HeaderLayout)
     EXPECT_EQ(back.viewCentreX, -300);
     EXPECT_EQ(back.documentNumber, 1234);
 }
+
+// A coordinate beyond a word is held at its end, not wrapped to the other side of the sheet.
+TEST(FileRecords, CoordinatesBeyondAWordAreHeldNotWrapped)
+{
+    const DrawObject line = MakeDrawObject(words(kObjLine, 40000, -41250, -85000, 32767, 1), nullptr);
+    const DrawObject back = decodeObjectRecord(encodeObjectRecord(line), 11, false);
+    EXPECT_EQ((std::array<int32_t, 4>{back.w[0], back.w[1], back.w[2], back.w[3]}),
+              (std::array<int32_t, 4>{32767, -32768, -32768, 32767}));
+    // A text's second and third words are its style and class, not coordinates.
+    const DrawObject text = MakeDrawObject(words(kObjText, 0, 0, 0x7F09, 2, 1), nullptr);
+    EXPECT_EQ(decodeObjectRecord(encodeObjectRecord(text), 11, false).w[2], 0x7F09);
+}

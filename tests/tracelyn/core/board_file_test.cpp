@@ -127,6 +127,18 @@ TEST_F(BoardTest, EveryKindRoundTripsWordForWordAndByteForByte)
     EXPECT_EQ(write(), first);
 }
 
+// A coordinate beyond the file's 20 bits is held at its end, not wrapped to the other side of
+// the board.
+TEST_F(BoardTest, CoordinatesBeyondTheFileAreHeldNotWrapped)
+{
+    add(makeObject(kKindLine, 0, {524288, -600000, -10000000, 524287, 0, 0, 0, 10}));
+    BoardDocumentData back;
+    ASSERT_EQ(read(back, write()), g_board.count);
+    const BoardObject& line = (*back.objects)[g_board.count];
+    EXPECT_EQ((std::array<int32_t, 4>{line.w[0], line.w[1], line.w[2], line.w[3]}),
+              (std::array<int32_t, 4>{524287, -524288, -524288, 524287}));
+}
+
 TEST_F(BoardTest, DeletedObjectsWriteNoRecordsAndTheHeaderCountsTheRecords)
 {
     for (int i = 2; i <= 12; ++i)

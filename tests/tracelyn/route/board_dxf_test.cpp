@@ -208,7 +208,9 @@ TEST_F(BoardDxf, ImportAppendsLineWorkInInchesAndClosesPolylines)
     EXPECT_EQ(o[3].w[0], 10) << "inches to board units, truncated";
     EXPECT_STREQ(o[3].text(), "GND");
     EXPECT_EQ(o[4].kind(), kKindArc);
-    EXPECT_EQ(host.count("message box: DXF command \"SPLINES\" not implemented."), 5) << "at most five times";
+    EXPECT_EQ(host.messageBoxes(), (std::vector<std::string>{"DXF command \"SPLINES\" not implemented.",
+                                                              "Left out of the DXF file:\n7 SPLINES entities"}))
+        << "once for the kind, then the summary";
 
     host.clearEvents();
     EXPECT_EQ(file.ImportDxf(folder.file("none.dxf")), 0);
