@@ -13,6 +13,7 @@
 #include "tracelyn/core/board_undo.h"
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/frame_services.h"
+#include "tracelyn/core/imported_artwork.h"
 #include "tracelyn/core/object_append.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_library.h"
@@ -82,32 +83,17 @@ void fillRecord(BoardObject& o, const ClipboardEntry& e)
 
 int32_t clampedWord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-// How far a box must move to lie inside [-half, half]; one wider than that keeps its low side.
-// Worked out wide: a pasted box may span all a word holds.
-int32_t shiftInside(int32_t low, int32_t high, int32_t half)
-{
-    const int64_t lo = low, hi = high, h = half;
-    if (lo < -h || hi - lo > 2 * h)
-        return clampedWord(-h - lo);
-    return hi > h ? clampedWord(h - hi) : 0;
-}
-
 // Objects copied from a larger board may lie beyond this board's work area, where nothing shows
 // or routes them: the pasted group moves inside it as a whole, and the view goes to it.
 void keepPasteInsideWorkArea(int first, int last)
 {
     if (g_footprintEditor.open || first > last)
         return;
-    BoardBox box = GetObjectExtent(first, kExtentPlain);
-    for (int i = first + 1; i <= last; ++i) {
-        const BoardBox b = GetObjectExtent(i, kExtentPlain);
-        box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-               std::max(box.bottom, b.bottom)};
-    }
+    const BoardBox box = ExtentOfObjects(first, last);
     const WorkAreaSize area = WorkAreaOf(g_board.sizeLetter);
     const int32_t halfWidth = area.width * kUnitsPerMil / 2, halfHeight = area.height * kUnitsPerMil / 2;
-    const int32_t dx = shiftInside(box.left, box.right, halfWidth);
-    const int32_t dy = shiftInside(box.top, box.bottom, halfHeight);
+    const int32_t dx = ShiftIntoWorkArea(box.left, box.right, halfWidth);
+    const int32_t dy = ShiftIntoWorkArea(box.top, box.bottom, halfHeight);
     if (dx == 0 && dy == 0)
         return;
     for (int i = first; i <= last; ++i)
