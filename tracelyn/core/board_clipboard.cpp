@@ -98,15 +98,7 @@ void keepPasteInsideWorkArea(int first, int last)
         return;
     for (int i = first; i <= last; ++i)
         OffsetBoardObject(g_board.objects[i], dx, dy);
-    int32_t cx = clampedWord(int64_t{box.left} / 2 + box.right / 2 + dx);
-    int32_t cy = clampedWord(int64_t{box.top} / 2 + box.bottom / 2 + dy);
-    WorldToScreen(cx, cy);
-    g_board.viewOriginX = cx;
-    g_board.viewOriginY = cy;
-    if (g_active.data != nullptr) {
-        g_active.data->viewOriginX = cx;
-        g_active.data->viewOriginY = cy;
-    }
+    CentreViewOn(box, dx, dy);
     int32_t left = clampedWord(int64_t{box.left} + dx), top = clampedWord(int64_t{box.top} + dy);
     int32_t right = clampedWord(int64_t{box.right} + dx), bottom = clampedWord(int64_t{box.bottom} + dy);
     BoardToCursorSpace(left, top);

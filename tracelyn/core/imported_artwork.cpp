@@ -81,19 +81,6 @@ int dropWhatTheFileCannotHold(int first, int last)
     return removed;
 }
 
-void centreViewOn(const BoardBox& b)
-{
-    int32_t cx = clampedWord(int64_t{b.left} / 2 + b.right / 2);
-    int32_t cy = clampedWord(int64_t{b.top} / 2 + b.bottom / 2);
-    WorldToScreen(cx, cy);
-    g_board.viewOriginX = cx;
-    g_board.viewOriginY = cy;
-    if (g_active.data != nullptr) {
-        g_active.data->viewOriginX = cx;
-        g_active.data->viewOriginY = cy;
-    }
-}
-
 std::string shownLength(int32_t units, bool metric)
 {
     char text[32];
@@ -115,6 +102,19 @@ BoardBox ExtentOfObjects(int first, int last)
                std::max(box.bottom, b.bottom)};
     }
     return box;
+}
+
+void CentreViewOn(const BoardBox& b, int32_t dx, int32_t dy)
+{
+    int32_t cx = clampedWord(int64_t{b.left} / 2 + b.right / 2 + dx);
+    int32_t cy = clampedWord(int64_t{b.top} / 2 + b.bottom / 2 + dy);
+    WorldToScreen(cx, cy);
+    g_board.viewOriginX = cx;
+    g_board.viewOriginY = cy;
+    if (g_active.data != nullptr) {
+        g_active.data->viewOriginX = cx;
+        g_active.data->viewOriginY = cy;
+    }
 }
 
 // Worked out wide: a box may span all a word holds.
@@ -156,7 +156,7 @@ ImportedArtworkPlacement PlaceImportedArtwork(int first, int last)
     placement.leftOut = dropWhatTheFileCannotHold(first, last);
     placement.kept = last + 1 - first - placement.leftOut;
     if (placement.kept > 0 && !g_footprintEditor.open)
-        centreViewOn(ExtentOfObjects(first, first + placement.kept - 1));
+        CentreViewOn(ExtentOfObjects(first, first + placement.kept - 1));
     return placement;
 }
 

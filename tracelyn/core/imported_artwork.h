@@ -29,6 +29,10 @@ BoardBox ExtentOfObjects(int first, int last);
 // How far a box must move to lie inside [-half, half]; one wider than that keeps its low side.
 int32_t ShiftIntoWorkArea(int32_t low, int32_t high, int32_t half);
 
+// The view (the current board's and the active document's origin) centred on the box moved by
+// (dx, dy).
+void CentreViewOn(const BoardBox& box, int32_t dx = 0, int32_t dy = 0);
+
 // Objects first..last, the last ones of the current store, just appended by an import at the
 // file's own coordinates. Artwork inside the work area stays. Otherwise the work area grows to
 // the smallest that holds it where it lies, so that layers of one design imported one after
