@@ -640,7 +640,8 @@ private:
             closeContour();
             regionOpen_ = false;
             break;
-        case 54: case 55: case 90: break;
+        case 54: case 55: break;
+        case 90: incremental_ = false; break;
         case 70: millimetres_ = false; break;
         case 71: millimetres_ = true; break;
         case 91: incremental_ = true; break;

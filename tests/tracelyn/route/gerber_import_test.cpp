@@ -168,6 +168,7 @@ TEST_F(GerberImportTest, EveryFormStatementAndDigitCountIsReadAtItsDecimalPoint)
         {"%FSLAX24Y24*%", "X15000"},       {"%FSAX24Y24*%", "X15000"},      {"%FSLAX24Y24*%", "X00015000"},
         {"%FSTAX24Y24*%", "X015"},         {"%FSTAX24Y24*%", "X0150000"},   {"%FSDAX24Y24*%", "X015000"},
         {"%FSLAN2G2X24Y24D2M2*%", "X15000"}, {"%FSLAX36Y36*%", "X1500000"}, {"%FSLIX24Y24*%", "X7500D03*X7500"},
+        {"%FSLAX24Y24*%G91*", "X7500D03*X7500D03*G90*X15000"},
         {"%FSLAX25Y25*%", "X+150000"},     {"%FSLAX70Y70*%", "X2"},
     };
     for (const Case& c : cases) {
