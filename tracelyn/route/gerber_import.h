@@ -62,6 +62,9 @@ struct GerberImport {
 // Reads the text of a Gerber file for `layer`; nothing outside the result is changed.
 GerberImport ReadGerber(std::string_view text, int layer);
 
+// Inches in board units, to the nearest unit.
+int32_t BoardUnitsOfInches(double inches);
+
 // The width a stroke from (x1, y1) to (x2, y2) draws with an aperture of the type and sizes
 // (inches): a round aperture its diameter, a rectangle or obround what it covers across the
 // stroke's direction. In board units, at least 1.
