@@ -7,11 +7,13 @@
 #include "common/pcb/board_records.h"
 #include "platform/app/command_ids.h"
 #include "platform/app/dialog.h"
+#include "platform/system/paths.h"
 #include "resources/tracelyn/board_command_ids.h"
 #include "resources/tracelyn/manufacturing_ids.h"
 #include "tracelyn/route/gerber_import.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -194,7 +196,10 @@ TEST_F(GerberImportCommand, WhatIsLeftOutIsSaidOnceAndARefusalNamesItsLine)
     const std::vector<BoardObject> kept{obj(1), obj(2)};
     host.answerFileDialog({folder.file("wide.tlz"), 1});
     command(plat::kIdFileSaveAs);
-    ASSERT_NE(plat::GetApp()->OpenDocumentFile(folder.file("wide.tlz")), nullptr);
+    std::filesystem::copy_file(folder.file("wide.tlz"), folder.file("copy.tlz"));
+    ASSERT_NE(plat::GetApp()->OpenDocumentFile(folder.file("copy.tlz")), nullptr);
+    ASSERT_EQ(plat::fileNameOf(board()->GetPathName()), "copy.tlz");
+    ASSERT_EQ(count(), 3);
     for (int k = 1; k <= 2; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(obj(k).w, kept[static_cast<size_t>(k - 1)].w);
