@@ -80,6 +80,18 @@ std::string boardClipboard()
 constexpr std::string_view kGerber = "G04 seed*\n%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.0100*%\n%ADD11R,0.0600X0.0400*%\n"
                                      "%ADD12O,0.0600X0.0400*%\n%LPD*%\nD10*\nX0Y0D02*\nX5000Y0D01*\nX5000Y-5000D01*\n"
                                      "D11*\nX0Y0D03*\nD12*\nX5000Y-5000D03*\nM02*\n";
+// The forms other programs write: a format without its zero mode, a zero offset and a unit
+// scale, macros with expressions and variables, an aperture block, apertures with holes in their
+// older form, a polygon turned backwards, step and repeat, clear polarity, a region with an arc.
+constexpr std::string_view kGerberForms =
+    "G04 other programs*\n%FSAX24Y24*%\n%MOMM*%\n%OFA0.0000B0.0000*%\n%SFA1.0B1.0*%\n"
+    "%AMTURNED*0 a turned rectangle, and a dot*$4=$1x0.5*21,1,$1,$2,0,0,$3*1,1,$4,0.1,0*%\n"
+    "%AMSHAPES*4,1,3,0,0,1,0,1,1,0,0,-30*5,1,6,0,0,1,0*6,0,0,1,0.1,0.1,3,0.02,1.2,0*7,0,0,0.8,0.6,0.1,45*%\n"
+    "%ADD10C,0.25X0.1X0.1*%\n%ADD11R,1.5X1.0X0.4X0.3*%\n%ADD12P,2.0X6X-45*%\n%ADD13TURNED,1.2X0.6X-30*%\n"
+    "%ADD14SHAPES*%\n%ADD15O,1.0X2.0*%\n%ABD16*%\nD10*X0Y0D03*\nX1000Y0D02*X1000Y5000D01*\n%AB*%\n"
+    "%SRX2Y2I5.0J5.0*%\nD11*X100000Y100000D03*\n%SR*%\n%LPC*%\nD12*X200000Y0D03*\n%LPD*%\n"
+    "D13*X300000Y0D03*\nD14*X400000Y0D03*\nD16*X500000Y0D03*\nD15*X0Y0D02*X500000Y250000D01*\n"
+    "G75*G36*X0Y0D02*X100000Y0D01*G03X100000Y100000I0J50000D01*G01X0Y0D01*G37*\nM02*\n";
 // As the simulator adapter lays out its listing: card, header, fillers, rows, blank, Fourier.
 constexpr std::string_view kListing =
     ".TRAN 1.000e-04 1.000e-02 0\nTIME         V(OUT)\n------\n\n0.00000e+00  0.00000e+00\n1.00000e-04  "
@@ -141,6 +153,7 @@ int main(int argc, char** argv)
     ok = writeSeed(seeds / "board_dxf" / "elsewhere.dxf", dxfFromElsewhere()) && ok;
     ok = writeSeed(seeds / "board_clipboard" / "block", boardClipboard()) && ok;
     ok = writeSeed(seeds / "gerber" / "board.gbr", kGerber) && ok;
+    ok = writeSeed(seeds / "gerber" / "forms.gbr", kGerberForms) && ok;
     ok = writeSeed(seeds / "simulation_results" / "analog.out", kListing) && ok;
     ok = writeSeed(seeds / "simulation_results" / "digital.lst", kDigitalListing) && ok;
     ok = writeSeed(seeds / "dcode_list" / "board.gbr", dcodeList()) && ok;

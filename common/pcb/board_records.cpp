@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <vector>
@@ -49,7 +50,38 @@ int32_t scaled(int32_t value, double factor)
     return v > kHigh ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(v);
 }
 
+bool fitsSplit(int32_t value) { return value >= kMinRecordCoordinate && value <= kMaxRecordCoordinate; }
+
+bool fitsShort(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
+
 }  // namespace
+
+bool ObjectFitsBoardRecord(const BoardObject& o)
+{
+    const int kind = o.kind();
+    if (!fitsSplit(o.w[0]) || !fitsSplit(o.w[1]))
+        return false;
+    if (isSplitKind(kind)) {
+        if (!fitsSplit(o.w[2]) || !fitsSplit(o.w[3]))
+            return false;
+    } else if (!fitsShort(o.w[2]) || !fitsShort(o.w[3])) {
+        return false;
+    }
+    if (kind == kKindText)
+        return true;
+    if (kind == kKindPolygon || kind == kKindOutline) {
+        const int stride = kind == kKindPolygon ? kVertexWords : kSegmentWords;
+        const int32_t* p = o.points();
+        const int most = kind == kKindPolygon ? o.w[2] : std::min(o.w[2], kMaxOutlineSegments);
+        const int count = p == nullptr ? 0 : std::max(most, 0);
+        for (int i = 0; i < count; ++i) {
+            const int32_t* q = p + static_cast<ptrdiff_t>(i) * stride;
+            if (!fitsSplit(q[0]) || !fitsSplit(q[1]) || (stride == kSegmentWords && (!fitsSplit(q[2]) || !fitsSplit(q[3]))))
+                return false;
+        }
+    }
+    return fitsShort(o.w[5]) && fitsShort(o.w[6]) && fitsShort(o.w[7]);
+}
 
 BoardRecord EncodeHeaderRecord(const BoardFileHeader& header)
 {

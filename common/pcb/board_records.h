@@ -43,6 +43,15 @@ bool IsMarkerRecord(std::span<const uint8_t> record);
 // some kinds are written separately.
 BoardRecord EncodeObjectRecord(const BoardObject& object);
 
+// The coordinates a record holds: a 16-bit high part and a nibble, +-524,287 board units.
+inline constexpr int32_t kMaxRecordCoordinate = 32767 * 16 + 15;
+inline constexpr int32_t kMinRecordCoordinate = -32768 * 16;
+
+// Whether a board file holds the object as it is: its split words within the coordinate range,
+// its 16-bit words (a trace's width, a pad's hole) within 16 bits, a polygon's vertices within
+// the coordinate range too. An object that fails is saved wrapped into another shape.
+bool ObjectFitsBoardRecord(const BoardObject& object);
+
 // Fills the words of a record of the given file version that every kind shares: the point,
 // word 4 (layer 31 without flag 9) and word 2 as stored; for the kinds without a string or
 // point list also words 2, 3, 5, 6 and 7 in the form of the version. The rest of a text,

@@ -13,11 +13,11 @@
 #include "tracelyn/core/board_undo.h"
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/frame_services.h"
+#include "tracelyn/core/imported_artwork.h"
 #include "tracelyn/core/object_append.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/package_tables.h"
-#include "tracelyn/core/work_area_fit.h"
 #include "tracelyn/core/workspace_services.h"
 
 #include <algorithm>
@@ -28,6 +28,8 @@
 
 namespace {
 
+// Board units (tenths of a mil) per mil of the work area's size.
+constexpr int32_t kUnitsPerMil = 10;
 // A block above this size is refused as the platform refused an allocation that large.
 constexpr size_t kMaxClipboardBytes = 64u << 20;
 
@@ -79,17 +81,29 @@ void fillRecord(BoardObject& o, const ClipboardEntry& e)
     }
 }
 
+int32_t clampedWord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 // Objects copied from a larger board may lie beyond this board's work area, where nothing shows
 // or routes them: the pasted group moves inside it as a whole, and the view goes to it.
 void keepPasteInsideWorkArea(int first, int last)
 {
-    const WorkAreaPlacement placement = BringObjectsIntoWorkArea(first, last, false);
-    if (placement.fit == WorkAreaFit::Inside)
+    if (g_footprintEditor.open || first > last)
         return;
-    BoardBox box = placement.box;
-    BoardToCursorSpace(box.left, box.top);
-    BoardToCursorSpace(box.right, box.bottom);
-    g_gesture.band = {box.left, box.top, box.right, box.bottom};
+    const BoardBox box = ExtentOfObjects(first, last);
+    const WorkAreaSize area = WorkAreaOf(g_board.sizeLetter);
+    const int32_t halfWidth = area.width * kUnitsPerMil / 2, halfHeight = area.height * kUnitsPerMil / 2;
+    const int32_t dx = ShiftIntoWorkArea(box.left, box.right, halfWidth);
+    const int32_t dy = ShiftIntoWorkArea(box.top, box.bottom, halfHeight);
+    if (dx == 0 && dy == 0)
+        return;
+    for (int i = first; i <= last; ++i)
+        OffsetBoardObject(g_board.objects[i], dx, dy);
+    CentreViewOn(box, dx, dy);
+    int32_t left = clampedWord(int64_t{box.left} + dx), top = clampedWord(int64_t{box.top} + dy);
+    int32_t right = clampedWord(int64_t{box.right} + dx), bottom = clampedWord(int64_t{box.bottom} + dy);
+    BoardToCursorSpace(left, top);
+    BoardToCursorSpace(right, bottom);
+    g_gesture.band = {left, top, right, bottom};
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "tracelyn/core/board_append.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/manufacturing_services.h"
-#include "tracelyn/core/work_area_fit.h"
+#include "tracelyn/core/imported_artwork.h"
 #include "tracelyn/core/workspace_services.h"
 
 #include <optional>
@@ -95,11 +95,12 @@ int CDxfFile::ImportDxf(std::string_view path)
             g_selection.list[static_cast<size_t>(i) + 1] = first + i;
     }
     g_selection.count = 0;
-    WorkAreaPlacement placement = BringObjectsIntoWorkArea(first, first + added - 1, true);
-    // Line work far beyond the board came in moved already.
-    if (read.moved && placement.fit == WorkAreaFit::Inside)
-        placement.fit = WorkAreaFit::Moved;
-    SetStatusText("Imported " + std::to_string(added) + " DXF objects" + WorkAreaPlacementText(placement), 0);
+    const ImportedArtworkPlacement placement = PlaceImportedArtwork(first, first + added - 1);
+    // Line work far beyond the board came in moved to the origin already.
+    const bool movedByReader = read.moved && placement.how == ImportedArtworkPlacement::How::AsDrawn;
+    SetStatusText("Imported " + std::to_string(added > 0 ? placement.kept : 0) + " DXF objects" +
+                      (movedByReader ? std::string(", moved into the work area") : PlacementText(placement)),
+                  0);
     if (const std::string summary = DxfLeftOutSummary(read.leftOut, kBoardHolds); !summary.empty())
         plat::MessageBox(summary);
     return added;

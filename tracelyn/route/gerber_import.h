@@ -45,10 +45,13 @@ const char* DcodeTypeName(int32_t type);
 
 struct GerberImport {
     bool ok = false;
-    std::string error;                  // why nothing was imported
+    std::string error;                  // why nothing was imported, with the line
     std::vector<ImportedDcode> dcodes;
     std::vector<BoardObject> objects;   // traces, pads and filled regions, owning their data
-    std::vector<std::string> warnings;  // commands read past, at most a few
+    std::vector<std::string> ignored;   // commands not carried out, each named once
+    int ignoredMore = 0;                // further different ones, not named
+    int approximatedFlashes = 0;        // flashes of macro or polygon apertures drawn as covering pads
+    int leftOut = 0;                    // objects too far out for any board
 
     GerberImport() = default;
     GerberImport(GerberImport&&) noexcept = default;
@@ -59,12 +62,24 @@ struct GerberImport {
 // Reads the text of a Gerber file for `layer`; nothing outside the result is changed.
 GerberImport ReadGerber(std::string_view text, int layer);
 
+// Inches in board units, to the nearest unit.
+int32_t BoardUnitsOfInches(double inches);
+
+// The width a stroke from (x1, y1) to (x2, y2) draws with an aperture of the type and sizes
+// (inches): a round aperture its diameter, a rectangle or obround what it covers across the
+// stroke's direction. In board units, at least 1.
+int32_t StrokeWidthAcross(int32_t type, double x, double y, double dx, double dy);
+
 // Reads the file at path and appends its objects to the current board (g_board), replacing
-// the imported D-code table. Messages: "Can't open file: %1", the reader's error, a full
-// store. Returns the number of objects added (0 when nothing was).
+// the imported D-code table; artwork outside the work area is brought into it
+// (`PlaceImportedArtwork`). The status line says how many objects came in and where they went;
+// one message names the commands not carried out, the approximated flashes and the objects
+// left out. Messages: "Can't open file: %1", the reader's error, a full store. Returns the
+// number of objects added (0 when nothing was).
 int ImportGerberFile(const std::string& path, int layer);
 
-// Every imported trace takes the X size of its record as width, every imported pad the
-// record's sizes and type as its sizes and shape (inches to board units, to the nearest unit).
-// Objects drawn on the board otherwise, and records out of the table, are left alone.
+// Every imported trace takes as width what its record's aperture covers across it (for a
+// round one its X size), every imported pad the record's sizes and type as its sizes and shape
+// (inches to board units, to the nearest unit). Objects drawn on the board otherwise, and
+// records out of the table, are left alone.
 void ApplyImportedApertures();

@@ -61,11 +61,8 @@ void CMainFrame::OnImportGerber()
     CSelectLayerDlg layer;
     if (layer.DoModal() != plat::kIdOk)
         return;
-    const int added = ImportGerberFile(chosen.path, layer.m_layer);
-    if (added > 0) {
-        SetStatusText("Imported " + std::to_string(added) + " Gerber elements", 0);
+    if (ImportGerberFile(chosen.path, layer.m_layer) > 0)
         RedrawActiveFrame();
-    }
 }
 
 void CMainFrame::OnImportDxf()

@@ -139,6 +139,47 @@ TEST_F(BoardTest, CoordinatesBeyondTheFileAreHeldNotWrapped)
               (std::array<int32_t, 4>{524287, -524288, -524288, 524287}));
 }
 
+// An object the record holds reads back word for word; one it does not hold would come back
+// as another shape, so imports ask before they store it.
+TEST_F(BoardTest, WhatARecordHoldsReadsBackAndWhatItDoesNotIsKnownBefore)
+{
+    struct Case {
+        int kind;
+        std::array<int32_t, 8> w;
+        bool fits;
+    };
+    const Case cases[] = {
+        {kKindLine, {524287, -524288, -524288, 524287, 0, 0, 3, 32767}, true},
+        {kKindLine, {524288, 0, 0, 0, 0, 0, 0, 100}, false},
+        {kKindLine, {0, -524289, 0, 0, 0, 0, 0, 100}, false},
+        {kKindLine, {0, 0, 0, 524288, 0, 0, 0, 100}, false},
+        {kKindLine, {0, 0, 10, 10, 0, 0, 0, 32768}, false},     // a trace too wide for its word
+        {kKindPad, {-524288, 524287, 524287, 200, 0, 3, -32768, 999}, true},
+        {kKindPad, {0, 0, 600, 600, 0, 3, 0, 40000}, false},
+        {kKindEllipse, {0, 0, 600000, 600, 0, 0, 0, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.w));
+        const BoardObject o = makeObject(c.kind, 0, c.w);
+        EXPECT_EQ(pcb::ObjectFitsBoardRecord(o), c.fits);
+        BoardObject back;
+        const BoardRecord record = EncodeObjectRecord(o);
+        DecodeObjectRecord(record, 12, back);
+        bool same = true;
+        for (int k : {0, 1, 2, 3, 4, 5, 6, 7})
+            same = same && back.w[k] == o.w[k];
+        EXPECT_EQ(same, c.fits);
+    }
+    BoardObject polygon = makeObject(kKindPolygon, 0, {0, 0, 3, 0, 0, 0, 1, 1});
+    polygon.data = NewPointBlock(6);
+    const int32_t vertices[6] = {0, 0, 524287, 0, 0, -524289};
+    std::copy(vertices, vertices + 6, polygon.points());
+    EXPECT_FALSE(pcb::ObjectFitsBoardRecord(polygon));
+    polygon.points()[5] = -524288;
+    EXPECT_TRUE(pcb::ObjectFitsBoardRecord(polygon));
+    FreeObjectData(polygon);
+}
+
 TEST_F(BoardTest, DeletedObjectsWriteNoRecordsAndTheHeaderCountsTheRecords)
 {
     for (int i = 2; i <= 12; ++i)

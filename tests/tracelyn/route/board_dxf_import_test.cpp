@@ -61,7 +61,7 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Left out of the DXF file:\n2 circles or arcs of radius 0 "
                                                             "or less\n1 entity beyond what a board (+-524,287 board "
                                                             "units) holds"});
-    EXPECT_EQ(pane0(), "Imported 2 DXF objects, moved into the work area");
+    EXPECT_EQ(pane0(), "Imported 2 DXF objects, moved by -18500 x -18300 mils into the work area");
     EXPECT_TRUE(inside(first, g_board.count, halfA)) << "moved inside the 4000 x 4000 mil work area as a whole";
     EXPECT_EQ(g_board.objects[first].w[2] - g_board.objects[first].w[0], 5000) << "at its true size";
     EXPECT_EQ(g_board.sizeLetter, 'A');
@@ -74,13 +74,14 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     EXPECT_TRUE(inside(g_board.count - 1, g_board.count, halfA));
     EXPECT_EQ(g_board.objects[g_board.count].w[3] - g_board.objects[g_board.count].w[1], -3000) << "at its true size";
 
-    // A drawing larger than the work area grows it to the smallest that holds it.
+    // A drawing beyond the work area grows it to the smallest that holds it where it lies, so
+    // that layers imported one after another stay in register.
     host.clearEvents();
     ASSERT_EQ(import("wide.dxf", DxfFile(DxfLine(0, 0, 12, 0) + DxfLine(12, 0, 12, 5))), 2);
-    EXPECT_EQ(g_board.sizeLetter, 'D');
-    EXPECT_EQ(pane0(), "Imported 2 DXF objects, work area enlarged to 16000 x 8000 mils");
+    EXPECT_EQ(g_board.sizeLetter, 'F');
+    EXPECT_EQ(pane0(), "Imported 2 DXF objects, work area enlarged to 32x16");
     EXPECT_TRUE(host.messageBoxes().empty());
-    EXPECT_TRUE(inside(g_board.count - 1, g_board.count, 16000 * 10 / 2));
+    EXPECT_EQ(g_board.objects[g_board.count - 1].w[0], 0) << "where the file puts it";
 
     // Larger than the largest work area: it stays where the file puts it, inside what a board
     // file holds, and comes back from a save unchanged.

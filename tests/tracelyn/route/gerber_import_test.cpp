@@ -54,7 +54,8 @@ TEST_F(GerberImportTest, WhatWeExportComesBackAsTheSameTracesAndPads)
 
     const GerberImport read = ReadGerber(text, kLayerTop);
     ASSERT_TRUE(read.ok) << read.error;
-    EXPECT_TRUE(read.warnings.empty());
+    EXPECT_TRUE(read.ignored.empty());
+    EXPECT_EQ(read.approximatedFlashes, 0);
     std::multimap<std::tuple<int, int, int, int>, int> traces;
     std::vector<Flash> pads;
     for (const BoardObject& o : read.objects) {
@@ -99,7 +100,7 @@ TEST_F(GerberImportTest, ApertureDefinitionsFillTheTable)
     };
     const Expect expected[] = {{"D10", kDcodeRound, 0.015f, 0.015f}, {"D11", kDcodeRectangle, 0.06f, 0.04f},
                                {"D12", kDcodeOval, 0.07f, 0.05f},    {"D13", kDcodeRound, 0.08f, 0.08f},
-                               {"D999", kDcodeDraw, 0.0f, 0.0f},     {"D14", kDcodeRound, 0.06f, 0.06f}};
+                               {"D999", kDcodeRound, 0.1f, 0.1f},     {"D14", kDcodeRound, 0.06f, 0.06f}};
     ASSERT_EQ(read.dcodes.size(), std::size(expected));
     for (size_t i = 0; i < read.dcodes.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -155,6 +156,95 @@ TEST_F(GerberImportTest, FormatsUnitsArcsAndRegionsAreUnderstood)
     EXPECT_EQ(region.w[6], 1);
 }
 
+// The format statements other programs write, and coordinates with more digits than their
+// format states, read at the format's decimal point: every case puts a pad at 1.5 inches.
+TEST_F(GerberImportTest, EveryFormStatementAndDigitCountIsReadAtItsDecimalPoint)
+{
+    struct Case {
+        const char* format;
+        const char* coordinate;
+    };
+    const Case cases[] = {
+        {"%FSLAX24Y24*%", "X15000"},       {"%FSAX24Y24*%", "X15000"},      {"%FSLAX24Y24*%", "X00015000"},
+        {"%FSTAX24Y24*%", "X015"},         {"%FSTAX24Y24*%", "X0150000"},   {"%FSDAX24Y24*%", "X015000"},
+        {"%FSLAN2G2X24Y24D2M2*%", "X15000"}, {"%FSLAX36Y36*%", "X1500000"}, {"%FSLIX24Y24*%", "X7500D03*X7500"},
+        {"%FSLAX24Y24*%G91*", "X7500D03*X7500D03*G90*X15000"},
+        {"%FSLAX25Y25*%", "X+150000"},     {"%FSLAX70Y70*%", "X2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.coordinate);
+        const GerberImport read =
+            ReadGerber(std::string(c.format) + "\n%MOIN*%\n%ADD10C,0.01*%\nD10*\n" + c.coordinate + "Y0D03*\nM02*\n", kLayerTop);
+        ASSERT_TRUE(read.ok) << read.error;
+        ASSERT_FALSE(read.objects.empty());
+        EXPECT_EQ(read.objects.back().w[0], std::string(c.format) == "%FSLAX70Y70*%" ? 20000 : 15000);
+    }
+}
+
+// Apertures with holes in their older forms, and turned polygons, are read; a refusal names
+// its line.
+TEST_F(GerberImportTest, OlderApertureFormsAreReadAndRefusalsNameTheLine)
+{
+    const GerberImport read = ReadGerber("%FSLAX24Y24*%\n%MOMM*%\n%ADD10C,1.0X0.5X0.4*%\n%ADD11R,2.0X1.0X0.5*%\n"
+                                         "%ADD12O,2.0X1.0X0.5X0.3*%\n%ADD13P,2.54X8X-22.5X0.5X0.5*%\n%ADD14P,2.54X5X-90*%\n"
+                                         "D13*X0Y0D03*\nM02*\n",
+                                         kLayerTop);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_EQ(read.dcodes.size(), 5u);
+    EXPECT_FLOAT_EQ(read.dcodes[3].x, 0.1f);
+    EXPECT_EQ(read.approximatedFlashes, 1);
+
+    struct Case {
+        std::string file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"%FSLAX24Y24*%\n%MOIN*%\n\n%ADD10C,0.01X0.1X0.1X0.1*%\n", "Wrong number of parameters for aperture D10: 4 (line 4)"},
+        {"%FSLAX24Y24*%\n%ADD10P,0.08X6X-45X-0.01*%\n", "Aperture D10 has a negative size: -0.01 (line 2)"},
+        {"%FSLAX24Y24*%\r\n%AMBAD*\r\n9,1,1*%\r\n%ADD10BAD*%\r\n", "Aperture D10 (macro \"BAD\"): primitive 9 does not exist (line 4)"},
+        {"%FSLAX24Y24*%\n%AMBIG*1,1,$1,0,0*%\n%ADD10BIG,300*%\n", "Aperture D10 is larger than 10 inches (line 3)"},
+        {"%FSLAX24Y24*%\n%ADD10C,0.01*%\nD10*\nX0Y0D03*X1Y1D03*\nG36*X1Y1D03*\n", "flash inside a region (line 5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const GerberImport refused = ReadGerber(c.file, kLayerTop);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_NE(refused.error.find(c.says), std::string::npos) << refused.error;
+    }
+}
+
+// What an aperture block draws becomes its aperture: each flash is the pad that covers it.
+TEST_F(GerberImportTest, AnApertureBlockFlashesAsThePadThatCoversIt)
+{
+    const GerberImport read = ReadGerber("%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.02*%\n%ABD20*%\nD10*X0Y0D03*\n"
+                                         "X1000Y0D02*X1000Y500D01*\n%AB*%\nD20*X10000Y10000D03*\nM02*\n",
+                                         kLayerTop);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_EQ(read.objects.size(), 1u);
+    const BoardObject& pad = read.objects[0];
+    EXPECT_EQ((std::array<int32_t, 5>{pad.w[0], pad.w[1], pad.w[2], pad.w[3], pad.w[5]}),
+              (std::array<int32_t, 5>{10500, -10250, 1200, 700, kDcodeRectangle}));
+    EXPECT_EQ(read.approximatedFlashes, 1);
+    EXPECT_EQ(read.dcodes.size(), 2u);
+    for (const char* unclosed : {"%FSLAX24Y24*%\n%ABD20*%\n", "%FSLAX24Y24*%\n%AB*%\n"}) {
+        SCOPED_TRACE(unclosed);
+        EXPECT_FALSE(ReadGerber(unclosed, kLayerTop).ok);
+    }
+}
+
+// Artwork beyond what any board could hold is counted, not stored; the rest comes in.
+TEST_F(GerberImportTest, ObjectsTooFarOutAreCountedNotRead)
+{
+    const GerberImport read = ReadGerber("%FSLAX66Y66*%\n%MOIN*%\n%ADD10C,0.01*%\nD10*\nX999999000000Y0D03*\n"
+                                         "X0Y0D02*X999999000000Y0D01*\nG36*X0Y0D02*X999999000000Y0D01*X0Y1000000D01*G37*\n"
+                                         "X1000000Y0D03*\nM02*\n",
+                                         kLayerTop);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.leftOut, 3);
+    ASSERT_EQ(read.objects.size(), 1u);
+    EXPECT_EQ(read.objects[0].w[0], 10000);
+}
+
 TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
 {
     const std::string head = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\n";
@@ -185,14 +275,17 @@ TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
         {"%FSLAX24Y24*%\n%ADD10C*%\n", "Wrong number of parameters"},
         {"%FSLAX24Y24*%\n%ADD10R,0.1*%\n", "Wrong number of parameters"},
         {"%FSLAX24Y24*%\n%ADD10P,0.1X2*%\n", "Wrong number of vertices"},
-        {"%FSLAX24Y24*%\n%ADD10C,inf*%\n", "Aperture size not understood"},
-        {"%FSLAX24Y24*%\n%ADD10C,1e999*%\n", "Aperture size not understood"},
-        {"%FSLAX24Y24*%\n%ADD10C,-1*%\n", "Aperture size not understood"},
-        {"%FSLAX24Y24*%\n%ADD10C,11*%\n", "Aperture size out of range"},
-        {head + "D10*X123456789012345678Y0D02*\n", "Gerber coordinate out of range"},
-        {"%FSLAX66Y66*%\n%ADD10C,0.01*%\nD10*X999999999999Y0D02*\n", "Gerber coordinate out of range"},
+        {"%FSLAX24Y24*%\n%ADD10C,inf*%\n", "parameter \"inf\" is no number"},
+        {"%FSLAX24Y24*%\n%ADD10C,1e999*%\n", "is no number"},
+        {"%FSLAX24Y24*%\n%ADD10C,-1*%\n", "Aperture D10 has a negative size"},
+        {"%FSLAX24Y24*%\n%ADD10R,0.1X0.1X-0.01*%\n", "Aperture D10 has a negative size"},
+        {"%FSLAX24Y24*%\n%ADD10C,11*%\n", "Aperture D10 is larger than 10 inches"},
+        {head + "D10*X123456789012345678Y0D02*\n", "Gerber coordinate beyond any board"},
+        {head + "D10*X1234567890123456789Y0D02*\n", "Gerber coordinate with more than 18 digits"},
         {"%FSLAX99Y99*%\n", "format statement not understood"},
-        {"%FSLAX24Y25*%\n", "format statement not understood"},
+        {"%FSLAX24Y25*%\n", "X and Y formats differ"},
+        {"%FSLAY24X24*%\n", "format statement not understood"},
+        {"%FSLAX24Y24Q*%\n", "format statement not understood"},
         {"%ADD10C,0.01*%\nD10*X100Y100D02*\n", "Coordinates before the Gerber format statement"},
         {head + "G99*\n", "Gerber command G99 not understood"},
         {head + "M05*\n", "Gerber command not understood"},
@@ -216,17 +309,22 @@ TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
     }
 }
 
-TEST_F(GerberImportTest, UnknownParametersAreReadPastWithAFewWarnings)
+TEST_F(GerberImportTest, CommandsNotCarriedOutAreNamedOnceAndThoseThatChangeNothingNotAtAll)
 {
-    std::string file = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\n%IPNEG*%\n%SRX2Y2I1J1*%\n";
-    for (int i = 0; i < 8; ++i)
-        file += "%KO" + std::to_string(i) + "*%\n";
+    std::string file = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\n%IPNEG*%\n%SRX2Y2I1J1*%\n%LPC*%\n%LPC*%\n%SR*%\n"
+                       "%OFA0.0000B0.0000*%\n%SFA1.0B1.0*%\n%OFA0*%\n%SRX1Y1I0.5J0*%\n%LPD*%\n%IPPOS*%\n"
+                       "%MIA0B0*%\n%IR0*%\n%ASAXBY*%\n%LMN*%\n%LR0.0*%\n%LS1*%\n%OFA0.5B0*%\n%SFA2B1*%\n";
+    for (int i = 0; i < 25; ++i)
+        file += "%KO" + std::to_string(i) + "*%\n%KO" + std::to_string(i) + "*%\n";
     file += "D10*X0Y0D03*M02*\nX1Y1D03*\n";
     const GerberImport read = ReadGerber(file, kLayerTop);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.objects.size(), 1u) << "nothing is read after the end of file";
-    ASSERT_EQ(read.warnings.size(), 5u);
-    EXPECT_EQ(read.warnings[0], "Gerber command \"IPNEG\" not implemented.");
+    std::vector<std::string> named{"IPNEG", "SRX2Y2I1J1", "LPC", "OFA0.5B0", "SFA2B1"};
+    for (int i = 0; i < 15; ++i)
+        named.push_back("KO" + std::to_string(i));
+    EXPECT_EQ(read.ignored, named);
+    EXPECT_EQ(read.ignoredMore, 10);
 }
 
 TEST_F(GerberImportTest, ImportAppendsToTheBoardAndTheCorrectedSizesApplyOnlyToIt)

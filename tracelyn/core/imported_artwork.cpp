@@ -1,0 +1,189 @@
+#include "tracelyn/core/imported_artwork.h"
+
+#include "common/pcb/board_records.h"
+#include "tracelyn/core/board_document.h"
+#include "tracelyn/core/board_mapping.h"
+#include "tracelyn/core/board_state.h"
+#include "tracelyn/core/board_units.h"
+#include "tracelyn/core/board_view_services.h"
+#include "tracelyn/core/board_view_state.h"
+#include "tracelyn/core/selection_move.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int64_t kUnitsPerMil = 10;
+
+int32_t clampedWord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+struct HalfArea {
+    int64_t width, height;
+};
+
+HalfArea halfAreaOf(int32_t letter)
+{
+    const WorkAreaSize area = WorkAreaOf(letter);
+    return {area.width * kUnitsPerMil / 2, area.height * kUnitsPerMil / 2};
+}
+
+bool holdsWhereItLies(int32_t letter, const BoardBox& b)
+{
+    const HalfArea h = halfAreaOf(letter);
+    return b.left >= -h.width && b.right <= h.width && b.top >= -h.height && b.bottom <= h.height;
+}
+
+bool holdsItsSize(int32_t letter, const BoardBox& b)
+{
+    const HalfArea h = halfAreaOf(letter);
+    return int64_t{b.right} - b.left <= 2 * h.width && int64_t{b.bottom} - b.top <= 2 * h.height;
+}
+
+// The smallest work area from `from` up that passes `holds`; 0 when none does.
+template <class Holds> int32_t smallestArea(int32_t from, Holds holds)
+{
+    for (int32_t letter = std::max<int32_t>(from, 'A'); letter <= 'G'; ++letter)
+        if (holds(letter))
+            return letter;
+    return 0;
+}
+
+void growWorkArea(int32_t letter)
+{
+    ApplyWorkAreaCommand(letter + kWorkAreaCommandOffset);
+    UpdateScrollBars();
+}
+
+// Removes objects first..last that a board file cannot hold; the rest move down in order.
+// Returns how many were removed.
+int dropWhatTheFileCannotHold(int first, int last)
+{
+    int kept = first;
+    for (int i = first; i <= last; ++i) {
+        BoardObject& o = g_board.objects[i];
+        if (!pcb::ObjectFitsBoardRecord(o)) {
+            FreeObjectData(o);
+            o = BoardObject{};
+            continue;
+        }
+        if (kept != i) {
+            g_board.objects[kept] = o;
+            o = BoardObject{};   // the data now belongs to slot `kept`
+        }
+        ++kept;
+    }
+    const int removed = last + 1 - kept;
+    if (removed > 0)
+        g_board.count = SetObjectCount(g_board.count - removed - 1);
+    return removed;
+}
+
+std::string shownLength(int32_t units, bool metric)
+{
+    char text[32];
+    if (metric)
+        std::snprintf(text, sizeof text, "%.2f", ShownLength(units, true));
+    else
+        std::snprintf(text, sizeof text, "%.0f", ShownLength(units, false));
+    return text;
+}
+
+}  // namespace
+
+BoardBox ExtentOfObjects(int first, int last)
+{
+    BoardBox box = GetObjectExtent(first, kExtentPlain);
+    for (int i = first + 1; i <= last; ++i) {
+        const BoardBox b = GetObjectExtent(i, kExtentPlain);
+        box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+               std::max(box.bottom, b.bottom)};
+    }
+    return box;
+}
+
+void CentreViewOn(const BoardBox& b, int32_t dx, int32_t dy)
+{
+    int32_t cx = clampedWord(int64_t{b.left} / 2 + b.right / 2 + dx);
+    int32_t cy = clampedWord(int64_t{b.top} / 2 + b.bottom / 2 + dy);
+    WorldToScreen(cx, cy);
+    g_board.viewOriginX = cx;
+    g_board.viewOriginY = cy;
+    if (g_active.data != nullptr) {
+        g_active.data->viewOriginX = cx;
+        g_active.data->viewOriginY = cy;
+    }
+}
+
+// Worked out wide: a box may span all a word holds.
+int32_t ShiftIntoWorkArea(int32_t low, int32_t high, int32_t half)
+{
+    const int64_t lo = low, hi = high, h = half;
+    if (lo < -h || hi - lo > 2 * h)
+        return clampedWord(-h - lo);
+    return hi > h ? clampedWord(h - hi) : 0;
+}
+
+ImportedArtworkPlacement PlaceImportedArtwork(int first, int last)
+{
+    ImportedArtworkPlacement placement;
+    placement.sizeLetter = g_board.sizeLetter;
+    if (g_board.objects == nullptr || first < 1 || first > last || last != g_board.count)
+        return placement;
+    BoardBox box = ExtentOfObjects(first, last);
+    const int32_t before = std::clamp<int32_t>(g_board.sizeLetter, 'A', 'G');
+    // The footprint editor's store has no work area of its own to grow or move into.
+    if (!g_footprintEditor.open && !holdsWhereItLies(g_board.sizeLetter, box)) {
+        if (const int32_t letter = smallestArea(before, [&](int32_t l) { return holdsWhereItLies(l, box); })) {
+            placement.how = ImportedArtworkPlacement::How::WorkAreaGrown;
+            growWorkArea(letter);
+        } else if (const int32_t fitting = smallestArea(before, [&](int32_t l) { return holdsItsSize(l, box); });
+                   fitting == 0) {
+            // Wider than the largest work area: moving it would only push its far side out of
+            // what a board file holds, so it stays where the file puts it.
+            placement.how = ImportedArtworkPlacement::How::TooLarge;
+        } else {
+            placement.how = ImportedArtworkPlacement::How::Moved;
+            if (fitting != g_board.sizeLetter)
+                growWorkArea(fitting);
+            const HalfArea h = halfAreaOf(g_board.sizeLetter);
+            placement.dx = ShiftIntoWorkArea(box.left, box.right, static_cast<int32_t>(h.width));
+            placement.dy = ShiftIntoWorkArea(box.top, box.bottom, static_cast<int32_t>(h.height));
+            for (int i = first; i <= last; ++i)
+                OffsetBoardObject(g_board.objects[i], placement.dx, placement.dy);
+        }
+    }
+    placement.sizeLetter = g_board.sizeLetter;
+    placement.grown = g_board.sizeLetter != before;
+    placement.leftOut = dropWhatTheFileCannotHold(first, last);
+    placement.kept = last + 1 - first - placement.leftOut;
+    if (placement.kept > 0 && !g_footprintEditor.open)
+        CentreViewOn(ExtentOfObjects(first, first + placement.kept - 1));
+    return placement;
+}
+
+std::string PlacementText(const ImportedArtworkPlacement& p)
+{
+    // As the Work Area menu names it: inches across and down.
+    const WorkAreaSize size = WorkAreaOf(p.sizeLetter);
+    const std::string area = std::to_string(size.width / 1000) + "x" + std::to_string(size.height / 1000);
+    switch (p.how) {
+    case ImportedArtworkPlacement::How::AsDrawn:
+        return {};
+    case ImportedArtworkPlacement::How::WorkAreaGrown:
+        return ", work area enlarged to " + area;
+    case ImportedArtworkPlacement::How::TooLarge:
+        return ", larger than the largest work area: left where the file puts it";
+    case ImportedArtworkPlacement::How::Moved:
+        break;
+    }
+    const bool metric = MetricUnits();
+    // Board y runs downward; the user reads a move upward as positive.
+    std::string text = ", moved by " + shownLength(p.dx, metric) + " x " + shownLength(-p.dy, metric) +
+                       (metric ? " mm" : " mils") + " into the work area";
+    if (p.grown)
+        text += ", enlarged to " + area;
+    return text;
+}

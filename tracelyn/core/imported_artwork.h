@@ -1,0 +1,50 @@
+#pragma once
+// Artwork read from another program's file (Gerber, DXF) lies where that program drew it, often
+// far beyond the work area, where the view, Draw to Fit and the router never look. These
+// routines bring what an import appended to where the user sees it, and keep out of the store
+// what a board file cannot hold, so that a save never wraps it into another shape.
+
+#include "tracelyn/core/object_extent.h"
+
+#include <cstdint>
+#include <string>
+
+struct ImportedArtworkPlacement {
+    enum class How {
+        AsDrawn,         // it lay inside the work area already
+        WorkAreaGrown,   // the work area grew to hold it where it lies
+        Moved,           // it moved inside as a whole (the work area may have grown first)
+        TooLarge,        // larger than the largest work area: it stays where it lies
+    };
+    How how = How::AsDrawn;
+    int32_t sizeLetter = 'A';       // the work area afterwards
+    bool grown = false;             // the work area is larger than before
+    int32_t dx = 0, dy = 0;         // how far the artwork moved, board units
+    int kept = 0;                   // objects left in the store
+    int leftOut = 0;                // objects removed: a board file cannot hold them
+};
+
+// The box about objects first..last of the current store (their plain extents).
+BoardBox ExtentOfObjects(int first, int last);
+
+// How far a box must move to lie inside [-half, half]; one wider than that keeps its low side.
+int32_t ShiftIntoWorkArea(int32_t low, int32_t high, int32_t half);
+
+// The view (the current board's and the active document's origin) centred on the box moved by
+// (dx, dy).
+void CentreViewOn(const BoardBox& box, int32_t dx = 0, int32_t dy = 0);
+
+// Objects first..last, the last ones of the current store, just appended by an import at the
+// file's own coordinates. Artwork inside the work area stays. Otherwise the work area grows to
+// the smallest that holds it where it lies, so that layers of one design imported one after
+// another stay in register; when no work area holds it there, it moves inside as a whole,
+// after the work area grew to the smallest that holds its size; artwork larger than every work
+// area stays where it lies. Then every object a board file
+// cannot hold is removed (its data freed, the later ones moved down, the count lowered), and
+// the view is centred on what remains.
+ImportedArtworkPlacement PlaceImportedArtwork(int first, int last);
+
+// What the placement did, for the end of the import's status line: "" when it lay inside;
+// ", work area enlarged to 16x16"; ", moved by 1200 x -300 mils into the work area" (millimetres
+// in metric units).
+std::string PlacementText(const ImportedArtworkPlacement& placement);
