@@ -18,7 +18,21 @@
 namespace route_test {
 namespace {
 
-using BatchRouterTest = BatchRunTest;
+class BatchRouterTest : public BatchRunTest {
+protected:
+    // Parts U1 and U2 of `package` 800 mils apart, with a closed copper frame on both layers
+    // round U2.
+    void placeWalledPair(int package)
+    {
+        place(package, "U", 1, -4000, 0);
+        place(package, "U", 2, 4000, 0);
+        for (int layer : {0, 1}) {
+            BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 5500, 1500);
+            box.w[7] = 120;
+            add(box);
+        }
+    }
+};
 
 TEST_F(BatchRouterTest, SmallBoardRoutesWholly)
 {
@@ -41,15 +55,7 @@ TEST_F(BatchRouterTest, FortyFivePartBoardReportsWhatCopperJoins)
 TEST_F(BatchRouterTest, UnroutableConnectionsStayRatsNestLines)
 {
     writeLibrary(twoPin());
-    const int two = package("TWO");
-    place(two, "U", 1, -4000, 0);
-    place(two, "U", 2, 4000, 0);
-    // A closed copper frame on both layers round the second part.
-    for (int layer : {0, 1}) {
-        BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 5500, 1500);
-        box.w[7] = 120;
-        add(box);
-    }
+    placeWalledPair(package("TWO"));
     writeNetlist(netlistHeader(1) + "A----u1-2,u2-1\n");
     answerRun(false);
     CBatchRouter router;
@@ -68,14 +74,7 @@ TEST_F(BatchRouterTest, UnroutableConnectionsStayRatsNestLines)
 TEST_F(BatchRouterTest, UnroutedConnectionsKeepTheReasonThatHolds)
 {
     writeLibrary(smdRow(2));
-    const int smd = package("SMD2");
-    place(smd, "U", 1, -4000, 0);
-    place(smd, "U", 2, 4000, 0);
-    for (int layer : {0, 1}) {
-        BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 5500, 1500);
-        box.w[7] = 120;
-        add(box);
-    }
+    placeWalledPair(package("SMD2"));
     writeNetlist(netlistHeader(1) + "A----u1-1,u1-2,u2-1\n");
     answerRun(false);
     CBatchRouter router;
