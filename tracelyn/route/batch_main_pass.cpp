@@ -196,7 +196,7 @@ bool BatchRun::tryNeighbourRoute(int c, int32_t x1, int32_t y1, int32_t x2, int3
         lockRoutes(c, joining);
         return true;
     }
-    noteFailure(c);
+    noteFailure(c, false);
     if (g_board.count == index)
         TruncateObjects(index - 1);
     return false;

@@ -164,7 +164,7 @@ int BatchRun::routeConnection(int c, int pass)
         lockRoutes(c, start.joining);
         return 1;
     }
-    noteFailure(c);
+    noteFailure(c, true);
     // The router keeps the placeholder as the store's last object (or turns it into a
     // rats-nest line); it becomes the marker of a connection tried for the first time.
     if (g_board.count == index) {
@@ -516,12 +516,18 @@ void BatchRun::optimize()
     g_batchStats.final = routed_ - routedBeforeStraight_;
 }
 
-void BatchRun::noteFailure(int c)
+void BatchRun::noteFailure(int c, bool ownEnds)
 {
     if (c < 0 || c >= connectionCount())
         return;
     failures_.resize(static_cast<size_t>(connectionCount()), RouteFailure::None);
-    failures_[static_cast<size_t>(c)] = g_mazeRoute.lastFailure;
+    RouteFailure& noted = failures_[static_cast<size_t>(c)];
+    // A try that could not have joined c's pins says nothing about why c stays open: a one-layer
+    // pass on the far side of a surface end pad, or a route to another connection's pin (which
+    // may stand next to, or on, c's own). Such a try is noted only while nothing else is.
+    const RouteFailure failure = g_mazeRoute.lastFailure;
+    if ((ownEnds && failure != RouteFailure::PadOnOtherLayer) || noted == RouteFailure::None)
+        noted = failure;
 }
 
 std::string BatchRun::unroutedText() const
@@ -529,7 +535,8 @@ std::string BatchRun::unroutedText() const
     static constexpr const char* kCauses[kRouteFailureKinds] = {
         "not tried", "no free path", "more vias than allowed", "longer than allowed",
         "end outside the routable window", "search queue full", "no room for a via or pad exit",
-        "too near other nets at an end"};
+        "too near other nets at an end", "ends on neighbouring grid cells",
+        "end on a surface pad of another layer"};
     int counts[kRouteFailureKinds] = {};
     int open = 0;
     for (int c = 0; c < connectionCount(); ++c) {

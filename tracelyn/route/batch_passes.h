@@ -119,8 +119,10 @@ private:
     int deletedSinceCompact_ = 0;
     bool storeStopped_ = false;
     bool ripPending_ = false;
-    std::vector<RouteFailure> failures_;        // per connection: why its last try failed
-    void noteFailure(int c);   // a ripped route's deleted records must stay in place
+    std::vector<RouteFailure> failures_;        // per connection: why it is not routed
+    // Notes why the router's last try for c failed. ownEnds: the try ran between c's pins (or
+    // from a via of its net to its second pin), not from one of them to another connection's.
+    void noteFailure(int c, bool ownEnds);
     bool forcedLayer_ = false;
     std::vector<int> holders_;                  // per connection: routes standing on it
     std::map<int, std::vector<int>> lockedBy_;  // per route: the connections it locked

@@ -156,7 +156,7 @@ int CMazeRouter::RouteTrace(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int 
     const bool outside = !grid.inside(source_.i, source_.j) || !grid.inside(target_.i, target_.j);
     const bool neighbours = std::abs(source_.i - target_.i) < 2 && std::abs(source_.j - target_.j) <= 1;
     if (outside || neighbours) {
-        g_mazeRoute.lastFailure = RouteFailure::OutsideWindow;
+        g_mazeRoute.lastFailure = outside ? RouteFailure::OutsideWindow : RouteFailure::EndsTooClose;
         beep();
         tellUser(kEndPointMessage);
         g_mazeRoute.failure = 1;
@@ -176,6 +176,7 @@ int CMazeRouter::RouteTrace(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int 
     buildRouteGrid(placeholder);
     for (const RouteEndPad* end : {&sourcePad_, &targetPad_}) {
         if (!twoLayer_ && end->present && IsSurfacePad(end->pad) && end->pad.layer != layer_) {
+            g_mazeRoute.lastFailure = RouteFailure::PadOnOtherLayer;
             tellUser(kUnableMessage);
             toRatsNestLine(mode);
             return 0;

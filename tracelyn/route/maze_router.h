@@ -46,12 +46,14 @@ enum class RouteFailure : int32_t {
     NoPath,          // the wave found no free path
     TooManyVias,     // a path needs more vias than allowed
     TooLong,         // a path is longer than the length limit
-    OutsideWindow,   // an end or a pad lies outside the routable window, or the ends touch
+    OutsideWindow,   // an end lies outside the routable window
     QueueFull,       // the wave's queue overflowed
     Other,           // a pad exit, a via spot or the grid settings refused it
     Clearance,       // the route's ends would come nearer other nets' copper than the clearance
+    EndsTooClose,    // the ends fall on the same or neighbouring grid cells
+    PadOnOtherLayer, // one layer routed, and an end's surface pad lies on another
 };
-inline constexpr int kRouteFailureKinds = 8;
+inline constexpr int kRouteFailureKinds = 10;
 // Gaps are compared with this much play for the rounding of distances.
 inline constexpr double kClearanceSlack = 1e-6;
 

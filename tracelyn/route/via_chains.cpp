@@ -176,7 +176,11 @@ bool chainMayMove(const std::vector<int>& chain, int to, std::span<const std::pa
     const auto member = [&](int k) {
         return std::find(chain.begin(), chain.end(), k) != chain.end() || std::find(vias.begin(), vias.end(), k) != vias.end();
     };
-    for (int k = 1; k <= g_board.count; ++k) {
+    // Only copper near the chain can touch it on either layer.
+    const ExtentBox area = OptimizerTraceBox(left, top, right, bottom, widest);
+    std::vector<int> near;
+    OptimizerObjectsNear(area, near);
+    for (const int k : near) {
         const BoardObject& x = object(k);
         const bool line = x.kind() == kKindLine || x.kind() == kKindArc;
         if ((!line && x.kind() != kKindPad) || member(k))
@@ -195,7 +199,9 @@ bool chainMayMove(const std::vector<int>& chain, int to, std::span<const std::pa
                 return false;
         }
     }
-    for (const CopperPad& p : OptimizerPartPads()) {
+    OptimizerPartPadsNear(area, near);
+    for (const int n : near) {
+        const CopperPad& p = OptimizerPartPads()[static_cast<size_t>(n)];
         for (const int t : chain) {
             const BoardObject& o = object(t);
             const bool onOld = SharesCopperLayer(p.layer, o.layer()) && TraceOverlapsPad(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7], p);

@@ -7,6 +7,7 @@
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/router_progress.h"
 #include "tracelyn/route/copper_geometry.h"
+#include "tracelyn/route/copper_index.h"
 #include "tracelyn/route/via_copper.h"
 
 #include <algorithm>
@@ -77,9 +78,13 @@ std::vector<CopperPad>& partPads() { return OptimizerPartPads(); }
 bool partPadTouchesVia(int via)
 {
     const CopperPad pad = padOf(via);
-    for (const CopperPad& p : partPads())
+    std::vector<int> near;
+    OptimizerPartPadsNear(OptimizerPadBox(pad.x, pad.y, pad.sizeX, pad.sizeY), near);
+    for (const int n : near) {
+        const CopperPad& p = partPads()[static_cast<size_t>(n)];
         if (std::abs(p.x - pad.x) * 2 < p.sizeX + pad.sizeX && std::abs(p.y - pad.y) * 2 < p.sizeY + pad.sizeY)
             return true;
+    }
     return false;
 }
 
@@ -91,7 +96,9 @@ bool viaRedundant(int via)
         return false;
     const BoardObject& v = object(via);
     int layer = -1;
-    for (int k = 1; k <= g_board.count; ++k) {
+    std::vector<int> near;
+    OptimizerObjectsNear(OptimizerPadBox(v.w[0], v.w[1], v.w[2], v.w[3]), near);
+    for (const int k : near) {
         if (k == via || !viaTouches(via, k))
             continue;
         const BoardObject& o = object(k);
@@ -109,7 +116,9 @@ bool viaRedundant(int via)
 // The via standing exactly on (x, y) of the given style, or 0.
 int viaAt(int32_t x, int32_t y, int viaLayer)
 {
-    for (int k = 1; k <= g_board.count; ++k) {
+    std::vector<int> near;
+    OptimizerObjectsNear(PointBox(x, y), near);
+    for (const int k : near) {
         const BoardObject& o = object(k);
         if (isVia(o) && o.w[0] == x && o.w[1] == y &&
             ((o.w[5] & 15) == kPadThroughVia || o.layer() == viaLayer))
@@ -133,7 +142,9 @@ bool mayMove(int t, int to, int viaLayer)
                 return true;
         return false;
     };
-    for (int k = 1; k <= g_board.count; ++k) {
+    std::vector<int> near;
+    OptimizerObjectsNear(OptimizerTraceBox(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7]), near);
+    for (const int k : near) {
         if (k == t || k == v1 || k == v2)
             continue;
         const BoardObject& x = object(k);
@@ -145,7 +156,9 @@ bool mayMove(int t, int to, int viaLayer)
             continue;   // joined through the via either way
         return false;
     }
-    for (const CopperPad& p : partPads()) {
+    OptimizerPartPadsNear(OptimizerTraceBox(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7]), near);
+    for (const int n : near) {
+        const CopperPad& p = partPads()[static_cast<size_t>(n)];
         const bool onOld = SharesCopperLayer(p.layer, o.layer()) && TraceOverlapsPad(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7], p);
         const bool onNew = SharesCopperLayer(p.layer, to) && TraceOverlapsPad(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7], p);
         if (onOld != onNew)
@@ -167,12 +180,6 @@ bool OptimizerTraceTouches(int k, int32_t ax, int32_t ay, int32_t bx, int32_t by
 }
 
 bool OptimizerViaCanGo(int index) { return viaRedundant(index); }
-
-std::vector<CopperPad>& OptimizerPartPads()
-{
-    static std::vector<CopperPad> pads;
-    return pads;
-}
 
 int ViaJoinsOneLayer(int index)
 {
@@ -237,7 +244,7 @@ int COptimizeDlg::OptimizeVias(int report)
     if (g_board.objects == nullptr)
         return 0;
     ShowProgressWindow(0, 0, "Optimize", kProgressStart);
-    partPads() = CollectCopperPads(1, g_board.count, false);
+    const OptimizerCopperScope copper;
     int flipped = 0;
     for (int layer = 0; layer <= 14 && g_progress.abort == 0; layer += 2) {
         flipped += FlipJogSegments(1, layer + 1, layer, layer);
@@ -261,7 +268,6 @@ int COptimizeDlg::OptimizeVias(int report)
         std::snprintf(text, sizeof text, std::string(kViasRemovedMessage).c_str(), removed, secondsSince(start));
         plat::MessageBox(text, plat::kMbIconInformation);
     }
-    partPads().clear();
     return removed;
 }
 

@@ -18,7 +18,21 @@
 namespace route_test {
 namespace {
 
-using BatchRouterTest = BatchRunTest;
+class BatchRouterTest : public BatchRunTest {
+protected:
+    // Parts U1 and U2 of `package` 800 mils apart, with a closed copper frame on both layers
+    // round U2.
+    void placeWalledPair(int package)
+    {
+        place(package, "U", 1, -4000, 0);
+        place(package, "U", 2, 4000, 0);
+        for (int layer : {0, 1}) {
+            BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 5500, 1500);
+            box.w[7] = 120;
+            add(box);
+        }
+    }
+};
 
 TEST_F(BatchRouterTest, SmallBoardRoutesWholly)
 {
@@ -41,15 +55,7 @@ TEST_F(BatchRouterTest, FortyFivePartBoardReportsWhatCopperJoins)
 TEST_F(BatchRouterTest, UnroutableConnectionsStayRatsNestLines)
 {
     writeLibrary(twoPin());
-    const int two = package("TWO");
-    place(two, "U", 1, -4000, 0);
-    place(two, "U", 2, 4000, 0);
-    // A closed copper frame on both layers round the second part.
-    for (int layer : {0, 1}) {
-        BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 5500, 1500);
-        box.w[7] = 120;
-        add(box);
-    }
+    placeWalledPair(package("TWO"));
     writeNetlist(netlistHeader(1) + "A----u1-2,u2-1\n");
     answerRun(false);
     CBatchRouter router;
@@ -59,6 +65,24 @@ TEST_F(BatchRouterTest, UnroutableConnectionsStayRatsNestLines)
     EXPECT_EQ(countKind(kKindLine), 0);   // no straight marker left as copper
     expectHonestSummary();
     EXPECT_NE(summary().find("\nNot routed: 1\nno free path: 1"), std::string::npos) << summary();
+}
+
+// Each unrouted connection keeps the reason of the last try that could have joined its pins:
+// a one-layer pass on the far side of its surface pads, or a route from one of its pins to
+// another connection's, does not replace it. Pins 50 mils apart fall on neighbouring cells of the
+// 50-mil grid.
+TEST_F(BatchRouterTest, UnroutedConnectionsKeepTheReasonThatHolds)
+{
+    writeLibrary(smdRow(2));
+    placeWalledPair(package("SMD2"));
+    writeNetlist(netlistHeader(1) + "A----u1-1,u1-2,u2-1\n");
+    answerRun(false);
+    CBatchRouter router;
+    router.BatchRoute();
+    EXPECT_EQ(g_batchStats.routed, 0);
+    expectHonestSummary();
+    EXPECT_NE(summary().find("\nNot routed: 2\nno free path: 1\nends on neighbouring grid cells: 1"), std::string::npos)
+        << summary();
 }
 
 // A run that cannot start says why, and leaves the board as it was; with no board nothing is

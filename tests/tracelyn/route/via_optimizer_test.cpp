@@ -2,20 +2,19 @@
 // joining one layer; the adjustment moves vias with their trace ends; connections never change.
 #include "tracelyn/route/route_fixture.h"
 
+#include "tracelyn/route/crowded_copper.h"
+#include "tracelyn/route/via_copper.h"
+
 #include <functional>
+#include <random>
+#include <string>
 
 namespace route_test {
 namespace {
 
 class ViaOptimizerTest : public RouteTest {
 protected:
-    int via(int32_t x, int32_t y)
-    {
-        BoardObject v = MakeRouteObject(kKindPad, kLayerAll, x, y, 300, 300);
-        v.w[5] = kPadThroughVia;
-        v.w[6] = 150;
-        return add(v);
-    }
+    int via(int32_t x, int32_t y) { return add(throughVia(x, y)); }
     int countVias() const
     {
         int n = 0;
@@ -199,6 +198,76 @@ TEST_F(ViaOptimizerTest, OptimisingRoutedBoardsKeepsEveryConnection)
     host.answerMessageBox(plat::kIdYes);
     AdjustViaPositions();
     EXPECT_EQ(CheckCopper(), before);
+}
+
+// Batch-routed boards optimised twice from the same routes: looking copper up by place and
+// walking the whole store for every question.
+class OptimiserLookupTest : public BatchRunTest {
+protected:
+    void TearDown() override
+    {
+        g_optimizerLookup = OptimizerLookup::ByPlace;
+        BatchRunTest::TearDown();
+    }
+    static int optimise(OptimizerLookup lookup)
+    {
+        g_optimizerLookup = lookup;
+        COptimizeDlg optimizer;
+        return optimizer.OptimizeVias(0);
+    }
+    // Optimises the board as it stands both ways; expects the same board and count, and returns
+    // the count.
+    static int expectSameBothWays()
+    {
+        const auto before = words();
+        const int walked = optimise(OptimizerLookup::WholeStore);
+        const auto afterWalk = words();
+        for (int i = 1; i <= g_board.count; ++i)
+            g_board.objects[i].w = before[static_cast<size_t>(i - 1)];
+        const int byPlace = optimise(OptimizerLookup::ByPlace);
+        EXPECT_EQ(byPlace, walked);
+        EXPECT_EQ(words(), afterWalk);
+        return byPlace;
+    }
+};
+
+TEST_F(OptimiserLookupTest, ByPlaceRemovesTheViasTheWholeStoreWalkRemoves)
+{
+    for (const int partLayer : {0, int{kLayerAll}}) {
+        SCOPED_TRACE(partLayer == 0 ? "parts on Top" : "parts on all layers (through pads' stubs)");
+        TruncateObjects(1);
+        g_board.sizeLetter = 'C';
+        netDipGrid(45, 9, 7000, 9000, 4, 3);
+        for (int i = 1; i <= g_board.count; ++i)
+            if (g_board.objects[i].isPart())
+                g_board.objects[i].setLayer(partLayer);
+        answerRun(false);
+        CBatchRouter router;
+        ASSERT_EQ(router.BatchRoute(), 1);
+        const ConnectivityReport joined = CheckCopper();
+        EXPECT_GT(expectSameBothWays(), 100);
+        EXPECT_EQ(CheckCopper(), joined);
+    }
+}
+
+// Copper packed closer than any router lays it, beside the pads of parts on all layers.
+TEST_F(OptimiserLookupTest, ByPlaceMatchesTheWalkOnCrowdedCopper)
+{
+    writeLibrary(dip8());
+    const int dip = package("DIP8");
+    std::mt19937 rng(7);
+    int removed = 0;
+    for (int board = 0; board < 4; ++board) {
+        SCOPED_TRACE("board " + std::to_string(board));
+        TruncateObjects(1);
+        for (int p = 0; p < 4; ++p) {
+            const int32_t x = CrowdedLatticePoint(rng, 40), y = CrowdedLatticePoint(rng, 40);
+            g_board.objects[place(dip, "U", p + 1, x, y)].setLayer(kLayerAll);
+        }
+        AddCrowdedCopper(rng, 400, 40, [this](const BoardObject& o) { add(o); });
+        removed += expectSameBothWays();
+    }
+    EXPECT_GT(removed, 0);
 }
 
 }  // namespace

@@ -94,6 +94,35 @@ TEST_F(BatchRouteCommands, OfferMenuRunsAndUndoBringBackTheBoardWithItsRatsNest)
     EXPECT_EQ(host.messageBoxes().back().rfind("main=", 0), 0u) << host.messageBoxes().back();
 }
 
+// Pins next to each other, well inside the board, fall on neighbouring cells of the 100-mil
+// grid, which the router cannot join: the summary says so, not that an end lies outside.
+TEST_F(BatchRouteCommands, TheSummaryGivesEachUnroutedConnectionItsOwnReason)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    folder.write("examples/rc_filter.net", "Netlist for design: rc_filter\nTime: 12:00\nDate: 1/01/25 Wed\n"
+                                           "Processing time:  0\nNumber of signals found=2\n"
+                                           "HEADER----j1-1,j1-2\nACROSS----r1-1,c1-2\n");
+    plat::AppHarness harness = start({folder.file("examples/rc_filter.tlz")});
+    ASSERT_TRUE(harness.start());   // the start-up offer is cancelled
+    host.clearEvents();
+    host.answerDialog([](plat::Dialog& d) {
+        d.PressButton(tly::kIdcBatchGrid100);
+        return d.PressButton(plat::kIdOk);
+    });
+    host.answerMessageBox(plat::kIdNo);   // Optimize?
+    host.answerMessageBox(plat::kIdOk);
+    host.answerMessageBox(plat::kIdNo);   // Adjust via positions?
+    EXPECT_TRUE(harness.command(tly::kCmdBatchRoute));
+    std::string summary;
+    for (const std::string& text : host.messageBoxes())
+        if (text.rfind("Percentage Complete:", 0) == 0)
+            summary = text;
+    EXPECT_EQ(summary.rfind("Percentage Complete:50.0%", 0), 0u) << summary;
+    EXPECT_NE(summary.find("\nNot routed: 1\nends on neighbouring grid cells: 1"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("outside"), std::string::npos) << summary;
+}
+
 TEST_F(BatchRouteCommands, MissingNetlistLeavesTheRatsNestInPlace)
 {
     if (!copyShippedFolders())

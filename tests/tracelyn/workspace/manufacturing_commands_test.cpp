@@ -132,44 +132,57 @@ TEST_F(ManufacturingCommands, GenerateImportAndViewDcodesFromTheMenus)
     EXPECT_EQ(plat::fileNameOf(board->GetPathName()), "rc_filter.tlz");
 }
 
-// The silk-screen and mask boxes come back as the files were last generated, after a restart
-// too, whatever the board holds; Cancel keeps the choice.
-TEST_F(ManufacturingCommands, SilkAndMaskChoicesAreKeptAcrossRestarts)
+// The silk-screen and mask boxes start from what the board holds each time the dialog opens:
+// what an earlier Generate chose, here or in an older "GerberSilkMask" setting, changes nothing.
+TEST_F(ManufacturingCommands, SilkAndMaskBoxesStartFromTheBoardEachTime)
 {
-    constexpr unsigned kTopSilk = tly::kIdcLayerCheckFirst + 16, kTopMask = tly::kIdcLayerCheckFirst + 18;
+    constexpr unsigned kTopSilk = tly::kIdcLayerCheckFirst + kLayerSilkTop;
     const auto boxes = [](plat::Dialog& d) {
         std::vector<int> checked;
         for (unsigned id = kTopSilk; id < kTopSilk + 6; ++id)
             checked.push_back(d.IsDlgButtonChecked(id));
         return checked;
     };
+    writeIni("DoTips=0\nGerberSilkMask=0,1,0,1,0,0\n");
+    plat::AppHarness harness = start();
+    ASSERT_TRUE(harness.start());
+    auto& frame = *static_cast<CMainFrame*>(plat::GetMainWnd());
     std::vector<std::vector<int>> shown;
-    {
-        plat::AppHarness harness = start();
-        ASSERT_TRUE(harness.start());
+    // Opens the dialog, notes its boxes, and generates with every silk and mask box cleared.
+    const auto generateWithoutSilkOrMask = [&] {
         host.answerDialog([&](plat::Dialog& d) {
             shown.push_back(boxes(d));
-            d.CheckDlgButton(kTopSilk, 1);
-            d.CheckDlgButton(kTopMask, 1);
+            for (unsigned id = kTopSilk; id < kTopSilk + 6; ++id)
+                d.CheckDlgButton(id, 0);
             return d.PressButton(plat::kIdOk);
         });
         EXPECT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
-        harness.close();
-    }
-    EXPECT_NE(iniText().find("GerberSilkMask=1,0,1,0,0,0"), std::string::npos) << iniText();
-    g_boardSettings = BoardSettings{};
-    plat::AppHarness harness = start();
-    ASSERT_TRUE(harness.start());
-    for (int run = 0; run < 2; ++run) {
-        host.answerDialog([&](plat::Dialog& d) {
-            shown.push_back(boxes(d));
-            d.PressButton(tly::kIdcClearSettings);
-            return d.PressButton(plat::kIdCancel);
-        });
-        host.answerMessageBox(plat::kIdYes);   // "Clear all Gerber check boxes?"
-        EXPECT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
-    }
-    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{0, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0}, {1, 0, 1, 0, 0, 0}}));
+    };
+
+    // A board with a silk-screen line and pads on the top solder mask.
+    BoardDocumentData& data = static_cast<CTracelynDoc*>(frame.GetActiveDocument())->data();
+    const auto add = [&data](int kind, int layer, int32_t x, int32_t y, int32_t w2, int32_t w3) {
+        BoardObject& o = (*data.objects)[static_cast<size_t>(++data.objectCount)];
+        o = BoardObject{};
+        o.w[0] = x;
+        o.w[1] = y;
+        o.w[2] = w2;
+        o.w[3] = w3;
+        o.w[7] = 10;
+        o.setKind(kind);
+        o.setLayer(layer);
+    };
+    add(kKindLine, kLayerSilkTop, 0, 0, 2000, 0);
+    for (const int32_t x : {0, 1000})
+        add(kKindPad, kLayerMaskTop, x, 1000, 600, 600);
+    LoadBoardGlobals(data);
+    generateWithoutSilkOrMask();
+    generateWithoutSilkOrMask();
+
+    // A new board holds neither.
+    EXPECT_TRUE(harness.command(plat::kIdFileNew));
+    generateWithoutSilkOrMask();
+    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{1, 0, 1, 0, 0, 0}, {1, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}));
 }
 
 }  // namespace
