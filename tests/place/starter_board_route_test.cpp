@@ -7,7 +7,6 @@
 #include "place/board_placement.h"
 #include "platform/app/dialog.h"
 #include "platform/system/paths.h"
-#include "resources/tracelyn/manufacturing_ids.h"
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
@@ -56,7 +55,7 @@ protected:
     // The reference list and the netlist: the lower half of each part's pins joined, pin by
     // pin, to the upper half of the next part's, so that nets run between neighbours and pads
     // of other nets stand beside every route's ends.
-    void writeDesign(std::span<const char* const> packages = kStarterPackages)
+    void writeDesign(std::span<const char* const> packages)
     {
         std::string refs, nets;
         const int parts = static_cast<int>(packages.size());
@@ -98,16 +97,49 @@ protected:
         return nearest;
     }
 
+    // Places `packages` with the placement program and writes "starter.tlz".
+    PlacementReport placeDesign(std::span<const char* const> packages)
+    {
+        writeDesign(packages);
+        g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
+        const PlacementRequest request{folder.file("starter.ref"), folder.file("starter.net"),
+                                       folder.file("starter.tlz"), true};
+        return PlaceDesign(request);
+    }
+
+    // Opened from the command line: the offered run, the setup dialog's defaults, Route; the
+    // vias optimised and adjusted.
+    plat::AppHarness openAndRoute()
+    {
+        host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+        host.answerMessageBox(plat::kIdYes);
+        host.answerMessageBox(plat::kIdOk);
+        host.answerMessageBox(plat::kIdYes);
+        host.answerMessageBox(plat::kIdOk);
+        return start({folder.file("starter.tlz")});
+    }
+
+    // Aux > Check with the copper rules: nothing found.
+    void expectCheckFindsNothing(plat::AppHarness& harness)
+    {
+        host.clearEvents();
+        host.answerDialog([](plat::Dialog& d) {
+            d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
+            d.CheckDlgButton(tly::kIdcCheckReferences, 0);
+            d.CheckDlgButton(tly::kIdcCheckBottomText, 0);
+            return d.PressButton(plat::kIdOk);
+        });
+        host.answerMessageBox(plat::kIdOk);
+        EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
+        ASSERT_FALSE(host.messageBoxes().empty());
+        EXPECT_EQ(host.messageBoxes().front().rfind("No design rule errors found", 0), 0u) << host.messageBoxes().front();
+    }
+
     // File > Generate Manufacturing Files with every copper layer and the drill file.
     void generateCopperSet(plat::AppHarness& harness)
     {
         host.clearEvents();
-        host.answerDialog([](plat::Dialog& d) {
-            for (int layer = 0; layer < 16; ++layer)
-                d.CheckDlgButton(tly::kIdcLayerCheckFirst + layer, 1);
-            d.CheckDlgButton(tly::kIdcDrillFile, 1);
-            return d.PressButton(plat::kIdOk);
-        });
+        host.answerDialog(film_test::TickCopperSet);
         host.answerMessageBox(plat::kIdOk);
         ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
         ASSERT_FALSE(host.messageBoxes().empty());
@@ -132,23 +164,11 @@ TEST_F(StarterBoardRoute, EveryStarterPackageRoutedByTheBatchRouterKeepsItsClear
 {
     if (!copyShippedFolders())
         GTEST_SKIP() << "the program folder has not been laid out";
-    writeDesign();
-    g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
-    const PlacementRequest request{folder.file("starter.ref"), folder.file("starter.net"), folder.file("starter.tlz"),
-                                   true};
-    const PlacementReport placed = PlaceDesign(request);
+    const PlacementReport placed = placeDesign(kStarterPackages);
     ASSERT_TRUE(placed.written) << placed.refusal;
     ASSERT_EQ(placed.placed, static_cast<int>(std::size(kStarterPackages)));
     ASSERT_TRUE(placed.unplaced.empty()) << placed.unplaced.front();
-
-    // Opened from the command line: the offered run, the setup dialog's defaults, Route; the
-    // vias optimised and adjusted.
-    host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
-    host.answerMessageBox(plat::kIdYes);
-    host.answerMessageBox(plat::kIdOk);
-    host.answerMessageBox(plat::kIdYes);
-    host.answerMessageBox(plat::kIdOk);
-    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    plat::AppHarness harness = openAndRoute();
     ASSERT_TRUE(harness.start());
     std::string summary;
     for (const std::string& text : host.messageBoxes())
@@ -165,19 +185,7 @@ TEST_F(StarterBoardRoute, EveryStarterPackageRoutedByTheBatchRouterKeepsItsClear
     EXPECT_GE(copper.joined * 4, copper.connections * 3) << summary;
     EXPECT_GE(nearestToEdge(), g_batchExtras.clearance) << "copper nearer the edge than the clearance";
 
-    // Aux > Check with the copper rules: nothing found.
-    host.clearEvents();
-    host.answerDialog([](plat::Dialog& d) {
-        d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
-        d.CheckDlgButton(tly::kIdcCheckReferences, 0);
-        d.CheckDlgButton(tly::kIdcCheckBottomText, 0);
-        return d.PressButton(plat::kIdOk);
-    });
-    host.answerMessageBox(plat::kIdOk);
-    EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
-    ASSERT_FALSE(host.messageBoxes().empty());
-    EXPECT_EQ(host.messageBoxes().front().rfind("No design rule errors found", 0), 0u) << host.messageBoxes().front();
-
+    expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
 }
@@ -190,35 +198,13 @@ TEST_F(StarterBoardRoute, SurfaceAndThroughHolePartsRouteToFilmsThatJoinEveryRou
     if (!copyShippedFolders())
         GTEST_SKIP() << "the program folder has not been laid out";
     constexpr const char* kMixed[] = {"SOIC8", "0805", "SOT23", "DIP8", "1206", "SOIC14", "0603", "AXIAL0.4", "SOIC16"};
-    writeDesign(kMixed);
-    g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
-    const PlacementRequest request{folder.file("starter.ref"), folder.file("starter.net"), folder.file("starter.tlz"),
-                                   true};
-    const PlacementReport placed = PlaceDesign(request);
+    const PlacementReport placed = placeDesign(kMixed);
     ASSERT_TRUE(placed.written) << placed.refusal;
-
-    host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
-    host.answerMessageBox(plat::kIdYes);
-    host.answerMessageBox(plat::kIdOk);
-    host.answerMessageBox(plat::kIdYes);
-    host.answerMessageBox(plat::kIdOk);
-    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    plat::AppHarness harness = openAndRoute();
     ASSERT_TRUE(harness.start());
     EXPECT_EQ(g_router.ratsNestCount, connections);
-
     // No surface pad changes layer inside itself: the check reads the board as it will be made.
-    host.clearEvents();
-    host.answerDialog([](plat::Dialog& d) {
-        d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
-        d.CheckDlgButton(tly::kIdcCheckReferences, 0);
-        d.CheckDlgButton(tly::kIdcCheckBottomText, 0);
-        return d.PressButton(plat::kIdOk);
-    });
-    host.answerMessageBox(plat::kIdOk);
-    EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
-    ASSERT_FALSE(host.messageBoxes().empty());
-    EXPECT_EQ(host.messageBoxes().front().rfind("No design rule errors found", 0), 0u) << host.messageBoxes().front();
-
+    expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
 }

@@ -6,6 +6,8 @@
 // netlist's connection table; a surface pin stands on the top film, where the starter packages
 // put their pads and where a part placed on all layers keeps them.
 
+#include "platform/app/dialog.h"
+#include "resources/tracelyn/manufacturing_ids.h"
 #include "tests/tracelyn/route/film_reader.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/route_services.h"
@@ -36,6 +38,15 @@ inline std::string readWhole(const std::filesystem::path& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Answers File > Generate Manufacturing Files with every copper layer and the drill file.
+inline bool TickCopperSet(plat::Dialog& d)
+{
+    for (int layer = 0; layer < 16; ++layer)
+        d.CheckDlgButton(tly::kIdcLayerCheckFirst + layer, 1);
+    d.CheckDlgButton(tly::kIdcDrillFile, 1);
+    return d.PressButton(plat::kIdOk);
 }
 
 // `base` is the board's path without ".tlz": the set's files are "<base>-top.gbr",

@@ -254,17 +254,8 @@ protected:
     void SetUp() override
     {
         BoardCommands::SetUp();
-        package_test::TestPackage so2("SO2");
-        for (const int pin : {1, 2}) {
-            const int32_t x = pin == 1 ? -10500 : -9500;
-            BoardObject& pad = so2.add(kKindPad, kLayerTop, x, -5000);
-            pad.w[2] = 400;
-            pad.w[3] = 600;
-            pad.w[5] = 2;   // a rectangle without a hole
-            so2.text(x, -5000, std::to_string(pin), kLayerTop);
-        }
         g_boardFolders.libraryFolder = folder.path().string() + "/";
-        ASSERT_TRUE(package_test::writeCatalog(folder.file("STD.CAT"), std::move(so2)));
+        ASSERT_TRUE(package_test::writeCatalog(folder.file("STD.CAT"), package_test::surfacePair()));
         ASSERT_EQ(LoadLibraryPart("STD", "SO2"), 1);
         const int package = g_packages.current;
         board()->SetPathName(folder.file("smd.tlz"), false);
