@@ -45,7 +45,7 @@ std::string upperPin(const char* name)
 // A spot where copper reaches through the board: a via, or a pad drilled on all layers.
 struct DrilledSpot {
     int32_t x = 0, y = 0, hx = 0, hy = 0;
-    int layer = kLayerAll;   // a layer-pair via: the lower layer of its pair
+    int layer = kLayerAll;   // a layer-pair via: its own layer, joined to the one above
     bool holds(double px, double py, int layerA, int layerB) const
     {
         if (std::abs(px - x) > hx || std::abs(py - y) > hy)
@@ -69,7 +69,7 @@ std::vector<DrilledSpot> drilledSpots(const std::vector<CopperPad>& pads)
         if (partPad ? p.layer != kLayerAll : !isDrilledRecord(g_board.objects[p.object]))
             continue;
         const int32_t half = std::max(p.hole / 2, 1);
-        const int layer = p.style == kPadPairVia && IsCopperLayer(p.layer) ? (p.layer & ~1) : kLayerAll;
+        const int layer = p.style == kPadPairVia && IsCopperLayer(p.layer) ? p.layer : kLayerAll;
         spots.push_back({p.x, p.y, std::max(p.sizeX / 2, half), std::max(p.sizeY / 2, half), layer});
     }
     return spots;
