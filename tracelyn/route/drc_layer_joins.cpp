@@ -61,24 +61,39 @@ bool isDrilledRecord(const BoardObject& o)
     return IsViaStyle(shape) ? o.w[6] > 0 : IsDrilledPad(o);
 }
 
-std::vector<DrilledSpot> drilledSpots(const std::vector<CopperPad>& pads)
-{
-    std::vector<DrilledSpot> spots;
-    for (const CopperPad& p : pads) {
-        const bool partPad = p.packageRecord > 0;
-        if (partPad ? p.layer != kLayerAll : !isDrilledRecord(g_board.objects[p.object]))
-            continue;
-        const int32_t half = std::max(p.hole / 2, 1);
-        const int layer = p.style == kPadPairVia && IsCopperLayer(p.layer) ? p.layer : kLayerAll;
-        spots.push_back({p.x, p.y, std::max(p.sizeX / 2, half), std::max(p.sizeY / 2, half), layer});
+// The drilled spots of the board, ordered along x, so that a point asks only the spots whose
+// x range can hold it.
+class DrilledSpots {
+public:
+    explicit DrilledSpots(const std::vector<CopperPad>& pads)
+    {
+        for (const CopperPad& p : pads) {
+            const bool partPad = p.packageRecord > 0;
+            if (partPad ? p.layer != kLayerAll : !isDrilledRecord(g_board.objects[p.object]))
+                continue;
+            const int32_t half = std::max(p.hole / 2, 1);
+            const int layer = p.style == kPadPairVia && IsCopperLayer(p.layer) ? p.layer : kLayerAll;
+            spots_.push_back({p.x, p.y, std::max(p.sizeX / 2, half), std::max(p.sizeY / 2, half), layer});
+            widest_ = std::max(widest_, spots_.back().hx);
+        }
+        std::sort(spots_.begin(), spots_.end(), [](const DrilledSpot& a, const DrilledSpot& b) { return a.x < b.x; });
     }
-    return spots;
-}
 
-bool anyHolds(const std::vector<DrilledSpot>& spots, double x, double y, int layerA, int layerB)
-{
-    return std::any_of(spots.begin(), spots.end(), [&](const DrilledSpot& s) { return s.holds(x, y, layerA, layerB); });
-}
+    // Whether a hole at (x, y) carries copper between the two layers.
+    bool joins(double x, double y, int layerA, int layerB) const
+    {
+        auto at = std::lower_bound(spots_.begin(), spots_.end(), x - widest_,
+                                   [](const DrilledSpot& s, double v) { return s.x < v; });
+        for (; at != spots_.end() && at->x <= x + widest_; ++at)
+            if (at->holds(x, y, layerA, layerB))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<DrilledSpot> spots_;
+    int32_t widest_ = 0;
+};
 
 struct TraceEnd {
     int object = 0;
@@ -181,7 +196,7 @@ bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<
 void CheckLayerJoins(std::vector<DrcFinding>& findings)
 {
     const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
-    const std::vector<DrilledSpot> spots = drilledSpots(pads);
+    const DrilledSpots spots(pads);
     const std::vector<TraceEnd> ends = copperTraceEnds();
     // Ends filed by a coarse cell, so that only ends near each other are compared.
     constexpr double kCell = 256;
@@ -204,7 +219,7 @@ void CheckLayerJoins(std::vector<DrcFinding>& findings)
                         continue;
                     if (std::abs(a.x - b.x) > kSamePoint || std::abs(a.y - b.y) > kSamePoint || stacked(a, b))
                         continue;
-                    if (!anyHolds(spots, a.x, a.y, a.layer, b.layer) && !anyHolds(spots, b.x, b.y, a.layer, b.layer))
+                    if (!spots.joins(a.x, a.y, a.layer, b.layer) && !spots.joins(b.x, b.y, a.layer, b.layer))
                         findings.push_back(FindingAt(DrcRule::kLayerChangeWithoutHole, a.x, a.y, a.object, b.object));
                 }
             }
@@ -228,7 +243,7 @@ void CheckLayerJoins(std::vector<DrcFinding>& findings)
                 continue;
             if (std::abs(end.x - p.x) * 2 > p.sizeX || std::abs(end.y - p.y) * 2 > p.sizeY)
                 continue;
-            if (!anyHolds(spots, end.x, end.y, end.layer, end.layer))
+            if (!spots.joins(end.x, end.y, end.layer, end.layer))
                 findings.push_back(FindingAt(DrcRule::kCopperOffLayer, end.x, end.y, end.object, p.object));
         }
     }
