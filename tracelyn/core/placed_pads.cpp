@@ -71,12 +71,6 @@ void ForEachPlacedPad(const BoardObject& part, const std::function<bool(const Pl
     g_partPosition = saved;
 }
 
-bool IsThroughHolePad(const BoardObject& pad)
-{
-    const int shape = pad.w[5] & 15;
-    return pad.w[6] >= 1 && (shape == kPadRound || shape == kPadOblong || shape == kPadRectHole);
-}
-
 bool IsDrilledPad(const BoardObject& pad)
 {
     return pad.w[6] > 0 && (pad.w[5] & 15) != kPadRect;

@@ -26,10 +26,6 @@ bool PlacedPartReadable(const BoardObject& part);
 // resolved part or whose package section cannot be found.
 void ForEachPlacedPad(const BoardObject& part, const std::function<bool(const PlacedPad&)>& visit);
 
-// True when the pad shape has a drilled hole through every layer (round, oblong, square
-// with hole).
-bool IsThroughHolePad(const BoardObject& pad);
-
 // Whether the drill set punches a hole through the pad: a hole size and a shape that is not
 // the plain surface rectangle.
 bool IsDrilledPad(const BoardObject& pad);
