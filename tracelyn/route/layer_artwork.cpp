@@ -554,7 +554,7 @@ void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
     for (int i = 1; i <= last; ++i) {
         const BoardObject& o = g_board.objects[i];
         if (o.kind() == kKindPad) {
-            if (o.w[6] > 0 && (o.w[5] & 15) != kPadRect)
+            if (IsDrilledPad(o))
                 sink({o.w[0], o.w[1], o.w[6]});
             continue;
         }
@@ -565,7 +565,7 @@ void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
         g_partPosition = {o.w[0], o.w[1]};
         for (int k = std::max(range.first, 0); k <= range.last; ++k) {
             const BoardObject& p = g_packages.objects[static_cast<size_t>(k)];
-            if (p.kind() != kKindPad || p.w[6] <= 0 || (p.w[5] & 15) == kPadRect)
+            if (p.kind() != kKindPad || !IsDrilledPad(p))
                 continue;
             int32_t x = 0, y = 0;
             TransformPoint(p.w[0], p.w[1], x, y, o.w[6] & 0xFFF, (o.w[6] >> 12) & 1, true);
