@@ -1,7 +1,9 @@
 // One of every starter package on a board placed by the placement program, opened in the board
 // program and routed by Process > Batch Route with the setup dialog's defaults: the design-rule
 // check finds no short and no copper clearance fault, the routing tests' copper checker finds
-// no two nets joined, and no copper comes nearer the board's edge than the clearance.
+// no two nets joined, and no copper comes nearer the board's edge than the clearance. The
+// manufacturing set that File > Generate Manufacturing Files then writes joins every routed
+// connection on its films, through drill hits only, and joins no two nets.
 #include "place/board_placement.h"
 #include "platform/app/dialog.h"
 #include "platform/system/paths.h"
@@ -9,6 +11,7 @@
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
 #include "tests/tracelyn/route/copper_connectivity.h"
+#include "tests/tracelyn/route/routed_films.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/route/copper_geometry.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,15 +55,15 @@ protected:
     // The reference list and the netlist: the lower half of each part's pins joined, pin by
     // pin, to the upper half of the next part's, so that nets run between neighbours and pads
     // of other nets stand beside every route's ends.
-    void writeDesign()
+    void writeDesign(std::span<const char* const> packages)
     {
         std::string refs, nets;
-        const int parts = static_cast<int>(std::size(kStarterPackages));
+        const int parts = static_cast<int>(packages.size());
         int count = 0;
         for (int p = 0; p < parts; ++p)
-            refs += "U" + std::to_string(p + 1) + " STARTER\\PART 1 " + kStarterPackages[p] + "\n";
+            refs += "U" + std::to_string(p + 1) + " STARTER\\PART 1 " + packages[p] + "\n";
         for (int p = 0; p + 1 < parts; ++p) {
-            const int here = pinCount(kStarterPackages[p]), next = pinCount(kStarterPackages[p + 1]);
+            const int here = pinCount(packages[p]), next = pinCount(packages[p + 1]);
             for (int pin = 1; pin <= std::min(here / 2, next / 2); ++pin) {
                 nets += "N" + std::to_string(++count) + "----u" + std::to_string(p + 1) + "-" + std::to_string(pin) + ",u" +
                         std::to_string(p + 2) + "-" + std::to_string(next - pin + 1) + "\n";
@@ -93,6 +97,66 @@ protected:
         return nearest;
     }
 
+    // Places `packages` with the placement program and writes "starter.tlz".
+    PlacementReport placeDesign(std::span<const char* const> packages)
+    {
+        writeDesign(packages);
+        g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
+        const PlacementRequest request{folder.file("starter.ref"), folder.file("starter.net"),
+                                       folder.file("starter.tlz"), true};
+        return PlaceDesign(request);
+    }
+
+    // Opened from the command line: the offered run, the setup dialog's defaults, Route; the
+    // vias optimised and adjusted.
+    plat::AppHarness openAndRoute()
+    {
+        host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+        host.answerMessageBox(plat::kIdYes);
+        host.answerMessageBox(plat::kIdOk);
+        host.answerMessageBox(plat::kIdYes);
+        host.answerMessageBox(plat::kIdOk);
+        return start({folder.file("starter.tlz")});
+    }
+
+    // Aux > Check with the copper rules: nothing found.
+    void expectCheckFindsNothing(plat::AppHarness& harness)
+    {
+        host.clearEvents();
+        host.answerDialog([](plat::Dialog& d) {
+            d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
+            d.CheckDlgButton(tly::kIdcCheckReferences, 0);
+            d.CheckDlgButton(tly::kIdcCheckBottomText, 0);
+            return d.PressButton(plat::kIdOk);
+        });
+        host.answerMessageBox(plat::kIdOk);
+        EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
+        ASSERT_FALSE(host.messageBoxes().empty());
+        EXPECT_EQ(host.messageBoxes().front().rfind("No design rule errors found", 0), 0u) << host.messageBoxes().front();
+    }
+
+    // File > Generate Manufacturing Files with every copper layer and the drill file.
+    void generateCopperSet(plat::AppHarness& harness)
+    {
+        host.clearEvents();
+        host.answerDialog(film_test::TickCopperSet);
+        host.answerMessageBox(plat::kIdOk);
+        ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
+        ASSERT_FALSE(host.messageBoxes().empty());
+        ASSERT_EQ(host.messageBoxes().back().rfind("Wrote ", 0), 0u) << host.messageBoxes().back();
+    }
+
+    // The films join every connection the router counts as routed, and no two nets.
+    void expectFilmsJoinTheRoutes(const std::string& base)
+    {
+        const film_test::RoutedFilms films = film_test::ReadRoutedFilms(base);
+        ASSERT_TRUE(films.refusal.empty()) << films.refusal;
+        EXPECT_GT(films.routed, 0);
+        EXPECT_TRUE(films.open.empty()) << films.open.size() << " of " << films.routed << " routed connections open on the films, "
+                                        << films.open.front();
+        EXPECT_TRUE(films.shorts.empty()) << films.shorts.front();
+    }
+
     int connections = 0;
 };
 
@@ -100,23 +164,11 @@ TEST_F(StarterBoardRoute, EveryStarterPackageRoutedByTheBatchRouterKeepsItsClear
 {
     if (!copyShippedFolders())
         GTEST_SKIP() << "the program folder has not been laid out";
-    writeDesign();
-    g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
-    const PlacementRequest request{folder.file("starter.ref"), folder.file("starter.net"), folder.file("starter.tlz"),
-                                   true};
-    const PlacementReport placed = PlaceDesign(request);
+    const PlacementReport placed = placeDesign(kStarterPackages);
     ASSERT_TRUE(placed.written) << placed.refusal;
     ASSERT_EQ(placed.placed, static_cast<int>(std::size(kStarterPackages)));
     ASSERT_TRUE(placed.unplaced.empty()) << placed.unplaced.front();
-
-    // Opened from the command line: the offered run, the setup dialog's defaults, Route; the
-    // vias optimised and adjusted.
-    host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
-    host.answerMessageBox(plat::kIdYes);
-    host.answerMessageBox(plat::kIdOk);
-    host.answerMessageBox(plat::kIdYes);
-    host.answerMessageBox(plat::kIdOk);
-    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    plat::AppHarness harness = openAndRoute();
     ASSERT_TRUE(harness.start());
     std::string summary;
     for (const std::string& text : host.messageBoxes())
@@ -133,18 +185,28 @@ TEST_F(StarterBoardRoute, EveryStarterPackageRoutedByTheBatchRouterKeepsItsClear
     EXPECT_GE(copper.joined * 4, copper.connections * 3) << summary;
     EXPECT_GE(nearestToEdge(), g_batchExtras.clearance) << "copper nearer the edge than the clearance";
 
-    // Aux > Check with the copper rules: nothing found.
-    host.clearEvents();
-    host.answerDialog([](plat::Dialog& d) {
-        d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
-        d.CheckDlgButton(tly::kIdcCheckReferences, 0);
-        d.CheckDlgButton(tly::kIdcCheckBottomText, 0);
-        return d.PressButton(plat::kIdOk);
-    });
-    host.answerMessageBox(plat::kIdOk);
-    EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
-    ASSERT_FALSE(host.messageBoxes().empty());
-    EXPECT_EQ(host.messageBoxes().front().rfind("No design rule errors found", 0), 0u) << host.messageBoxes().front();
+    expectCheckFindsNothing(harness);
+    generateCopperSet(harness);
+    expectFilmsJoinTheRoutes(folder.file("starter"));
+}
+
+// Surface-mount parts beside through-hole ones, placed on all layers by the placement program:
+// each surface pad is copper on the top film alone, and every route that reaches one does so
+// on that film or through a via of its own.
+TEST_F(StarterBoardRoute, SurfaceAndThroughHolePartsRouteToFilmsThatJoinEveryRoutedConnection)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    constexpr const char* kMixed[] = {"SOIC8", "0805", "SOT23", "DIP8", "1206", "SOIC14", "0603", "AXIAL0.4", "SOIC16"};
+    const PlacementReport placed = placeDesign(kMixed);
+    ASSERT_TRUE(placed.written) << placed.refusal;
+    plat::AppHarness harness = openAndRoute();
+    ASSERT_TRUE(harness.start());
+    EXPECT_EQ(g_router.ratsNestCount, connections);
+    // No surface pad changes layer inside itself: the check reads the board as it will be made.
+    expectCheckFindsNothing(harness);
+    generateCopperSet(harness);
+    expectFilmsJoinTheRoutes(folder.file("starter"));
 }
 
 }  // namespace

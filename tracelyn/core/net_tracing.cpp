@@ -71,14 +71,11 @@ private:
             const BoardObject& part = g_board.objects[i];
             if (part.kind() <= kKindPart)
                 continue;
-            const bool partOnLayer = part.layer() == kLayerAll || part.layer() == layer;
             ForEachPlacedPad(part, [&](const PlacedPad& p) {
-                const int shape = p.pad->w[5] & 15;
-                const bool finger = shape == kPadFinger;
-                // A through-hole part's pins are met on whatever copper layer the trace runs.
-                const int padLayer = isThroughPad(shape) ? kLayerAll : part.layer();
-                const NetPad pad{p.x, p.y, finger ? 1 : p.xSize / 2, finger ? 1 : p.ySize / 2, padLayer};
-                if ((!partOnLayer && padLayer != kLayerAll) || !padTouches(pad, followed))
+                const bool finger = (p.pad->w[5] & 15) == kPadFinger;
+                // A drilled pin is met on every copper layer, a surface pin on its own side only.
+                const NetPad pad{p.x, p.y, finger ? 1 : p.xSize / 2, finger ? 1 : p.ySize / 2, p.layer};
+                if ((p.layer != kLayerAll && p.layer != layer) || !padTouches(pad, followed))
                     return true;
                 const std::string name = FormatPinName(part, p.pad->text() ? p.pad->text() : "");
                 if (FindNetPin(name) == 0) {

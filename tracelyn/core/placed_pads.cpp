@@ -64,14 +64,24 @@ void ForEachPlacedPad(const BoardObject& part, const std::function<bool(const Pl
         TransformPoint(pad.w[0], pad.w[1], placed.x, placed.y, rotation, mirror, true);
         placed.xSize = quarterTurn ? pad.w[3] : pad.w[2];
         placed.ySize = quarterTurn ? pad.w[2] : pad.w[3];
+        placed.layer = PartPadLayer(part, pad);
         if (!visit(placed))
             break;
     }
     g_partPosition = saved;
 }
 
-bool IsThroughHolePad(const BoardObject& pad)
+bool IsDrilledPad(const BoardObject& pad)
 {
-    const int shape = pad.w[5] & 15;
-    return pad.w[6] >= 1 && (shape == kPadRound || shape == kPadOblong || shape == kPadRectHole);
+    return pad.w[6] > 0 && (pad.w[5] & 15) != kPadRect;
+}
+
+int PartPadLayer(const BoardObject& part, const BoardObject& pad)
+{
+    const auto copper = [](int layer) { return layer >= kLayerTop && layer < kLayerSilkTop; };
+    if (pad.layer() == kLayerAll && IsDrilledPad(pad))
+        return kLayerAll;
+    if (copper(part.layer()))
+        return part.layer();
+    return copper(pad.layer()) ? pad.layer() : kLayerTop;
 }

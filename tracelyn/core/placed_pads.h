@@ -14,6 +14,7 @@ struct PlacedPad {
     int32_t y = 0;
     int32_t xSize = 0;                  // the pad's sizes, exchanged on a quarter turn
     int32_t ySize = 0;
+    int layer = 0;                      // the copper it is on: PartPadLayer
 };
 
 // Whether a part record names a loaded package whose pad section can be found: what
@@ -25,6 +26,13 @@ bool PlacedPartReadable(const BoardObject& part);
 // resolved part or whose package section cannot be found.
 void ForEachPlacedPad(const BoardObject& part, const std::function<bool(const PlacedPad&)>& visit);
 
-// True when the pad shape has a drilled hole through every layer (round, oblong, square
-// with hole).
-bool IsThroughHolePad(const BoardObject& pad);
+// Whether the drill set punches a hole through the pad: a hole size and a shape that is not
+// the plain surface rectangle.
+bool IsDrilledPad(const BoardObject& pad);
+
+// The copper layer a package pad of a placed part is on. A pad the package puts on all layers
+// and the drill goes through stays on all layers (kLayerAll). Any other pad is surface copper
+// on one side: its part's layer when the part stands on a copper layer; for a part standing
+// on all layers, the layer the package gives the pad, or Top when that is not one copper
+// layer. Layers join only through a hole, so an undrilled pad is never on all layers.
+int PartPadLayer(const BoardObject& part, const BoardObject& pad);

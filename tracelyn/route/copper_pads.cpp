@@ -3,6 +3,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_tables.h"
+#include "tracelyn/core/placed_pads.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void AppendPartPads(int index, std::vector<CopperPad>& out)
         p.sizeX = 2 * hx;
         p.sizeY = 2 * hy;
         p.style = pad.w[5] & 15;
-        p.layer = pad.layer() == kLayerAll ? kLayerAll : part.layer();
+        p.layer = PartPadLayer(part, pad);
         p.hole = pad.w[6];
         p.rotation = rotation;
         p.object = index;

@@ -4,6 +4,7 @@
 #include "tracelyn/route/drc_bottom_text.h"
 #include "tracelyn/route/drc_clearance.h"
 #include "tracelyn/route/drc_copper.h"
+#include "tracelyn/route/drc_layer_joins.h"
 #include "tracelyn/route/drc_outline.h"
 #include "tracelyn/route/drc_references.h"
 #include "tracelyn/route/drc_silkscreen.h"
@@ -30,12 +31,12 @@ DrcResult CheckDesignRules(const DrcSettings& settings, const DrcWork::StepFunct
     DrcResult result;
     if (g_board.objects == nullptr)
         return result;
-    const bool copperNeeded = settings.anyClearance() || settings.outside;
     const bool silkNeeded = settings.silkscreen || settings.outside;
-    const BoardCopper copper = copperNeeded ? CollectBoardCopper() : BoardCopper{};
+    // The copper is read whatever the rules: a board whose films are broken is never clean.
+    const BoardCopper copper = CollectBoardCopper();
     const BoardSilk silk = silkNeeded ? CollectBoardSilk() : BoardSilk{};
     const int layers = static_cast<int>(copper.layers.size());
-    const int phases = (settings.anyClearance() ? layers : 0) + (settings.silkscreen ? 2 : 0)
+    const int phases = layers + (settings.anyClearance() ? layers : 0) + (settings.silkscreen ? 2 : 0)
                        + (settings.outside ? layers + 2 : 0);
     DrcWork work(step, std::max(phases, 1));
 
@@ -46,7 +47,8 @@ DrcResult CheckDesignRules(const DrcSettings& settings, const DrcWork::StepFunct
         CheckBottomText(found);
     if (settings.minimums)
         CheckMinimumSizes(settings.sizes, found);
-    result.cancelled = !CheckClearances(copper, settings, work, found)
+    CheckLayerJoins(found);
+    result.cancelled = !CheckOpenConnections(copper, work, found) || !CheckClearances(copper, settings, work, found)
                        || (settings.silkscreen && !CheckSilkscreen(silk, work, found))
                        || (settings.outside && !CheckOutline(copper, silk, work, found, result.noOutline));
     // Without copper there is nothing two nets could short through.

@@ -7,6 +7,7 @@
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/object_painters.h"
 #include "tracelyn/core/package_tables.h"
+#include "tracelyn/core/placed_pads.h"
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/tracelyn_doc.h"
 #include "tracelyn/route/board_netlist.h"
@@ -78,7 +79,7 @@ private:
         }
         const BoardObject& pad = g_packages.objects[static_cast<size_t>(from.record)];
         s.kind = isVia(pad) ? CopperClass::kVia : CopperClass::kPad;
-        s.through = pad.layer() == kLayerAll || o.layer() == kLayerAll;
+        s.through = PartPadLayer(o, pad) == kLayerAll;
         if (!pinNets_.empty()) {
             const auto found = pinNets_.find(plat::upperCaseAscii(FormatPinName(o, pad.text() ? pad.text() : "")));
             if (found != pinNets_.end())
@@ -101,6 +102,14 @@ std::vector<int> UsedCopperLayers()
     for (int i = 1; i <= last; ++i) {
         const BoardObject& o = g_board.objects[i];
         const int layer = o.layer();
+        if (o.isPart()) {
+            // A surface pad is on its own side whatever layer its part stands on.
+            ForEachPlacedPad(o, [&](const PlacedPad& p) {
+                if (isCopperLayer(p.layer))
+                    used[static_cast<size_t>(p.layer)] = true;
+                return true;
+            });
+        }
         if (!isCopperLayer(layer) || (!o.isPart() && !isCopperKind(o.kind())))
             continue;
         used[static_cast<size_t>(layer)] = true;

@@ -60,6 +60,9 @@ std::string_view DrcRuleName(DrcRule rule)
     case DrcRule::kPadSize: return "Pads below the minimum size";
     case DrcRule::kHoleSize: return "Holes below the minimum size";
     case DrcRule::kRingWidth: return "Rings below the minimum width";
+    case DrcRule::kOpenConnection: return "Routed connections the copper does not join";
+    case DrcRule::kLayerChangeWithoutHole: return "Layer changes without a hole";
+    case DrcRule::kCopperOffLayer: return "Traces ending on a pad of another layer";
     }
     return "";
 }

@@ -25,8 +25,11 @@ enum class DrcRule : int {
     kPadSize,
     kHoleSize,
     kRingWidth,         // copper round a hole
+    kOpenConnection,    // a routed connection whose pins the copper does not join
+    kLayerChangeWithoutHole,
+    kCopperOffLayer,    // a trace ending on a pad that is not on its layer
 };
-inline constexpr int kDrcRuleCount = 12;
+inline constexpr int kDrcRuleCount = 15;
 
 // One violation: the place a mark goes round (half sizes w and h about x, y), in board units,
 // and the board objects at fault (a part for its pads and drawing; 0 for none).

@@ -135,11 +135,10 @@ int padRotation(const BoardObject& pad)
 
 void addPartPads(std::vector<FillShape>& out, const BoardObject& part, int layer, const FillReach& reach)
 {
-    const bool partOnLayer = onFillLayer(objectLayer(part), layer);
     const int partRotation = part.w[6] & 0xFFF;
     ForEachPlacedPad(part, [&](const PlacedPad& p) {
-        // A drilled pad reaches every layer; a surface pad only its part's.
-        if (partOnLayer || IsThroughHolePad(*p.pad)) {
+        // A drilled pad reaches every layer; a surface pad only its own side.
+        if (onFillLayer(p.layer, layer)) {
             const int shape = p.pad->w[5] & 15;
             // The placed sizes already follow a quarter turn of the part.
             const int padTurn = padRotation(*p.pad);

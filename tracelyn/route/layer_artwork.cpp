@@ -6,6 +6,7 @@
 #include "tracelyn/core/outline_editing.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_tables.h"
+#include "tracelyn/core/placed_pads.h"
 #include "tracelyn/route/stroke_font.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool onPadSide(int padLayer, int layer)
 }
 
 // A pad as it sits on the board: centre, sizes, hole, turn and the layer it is on.
-struct PlacedPad {
+struct FilmPad {
     int32_t x = 0, y = 0;
     int shape = 0;
     int32_t xs = 0, ys = 0, hole = 0;
@@ -54,7 +55,7 @@ struct PlacedPad {
 
 class PadFilm {
 public:
-    PadFilm(ArtworkSink& sink, const PlacedPad& pad) : sink_(sink), pad_(pad) {}
+    PadFilm(ArtworkSink& sink, const FilmPad& pad) : sink_(sink), pad_(pad) {}
 
     // The copper of the pad: flashed where an aperture has its shape, else drawn.
     void copper()
@@ -213,10 +214,10 @@ private:
     }
 
     ArtworkSink& sink_;
-    const PlacedPad& pad_;
+    const FilmPad& pad_;
 };
 
-void padOnLayer(ArtworkSink& sink, const PlacedPad& pad, int layer)
+void padOnLayer(ArtworkSink& sink, const FilmPad& pad, int layer)
 {
     PadFilm film(sink, pad);
     if (isCopper(layer)) {
@@ -347,7 +348,7 @@ void boardObject(ArtworkSink& sink, const BoardObject& o, int layer)
             strokeText(sink, o.w[0], o.w[1], o.text(), o.w[2], o.w[3]);
         break;
     case kKindPad: {
-        PlacedPad pad{o.w[0], o.w[1], o.w[5] & 15, o.w[2], o.w[3], o.w[6], o.w[5] >> 3, 0, o.layer()};
+        FilmPad pad{o.w[0], o.w[1], o.w[5] & 15, o.w[2], o.w[3], o.w[6], o.w[5] >> 3, 0, o.layer()};
         padOnLayer(sink, pad, layer);
         break;
     }
@@ -411,9 +412,7 @@ private:
     void pad(const BoardObject& o)
     {
         const auto [x, y] = place(o.w[0], o.w[1]);
-        // Pads drilled through every layer keep their own layer; the others go where the part is.
-        const int padLayer = o.layer() == kLayerAll ? kLayerAll : part_.layer();
-        PlacedPad p{x, y, o.w[5] & 15, o.w[2], o.w[3], o.w[6], rotation_, mirror_, padLayer};
+        FilmPad p{x, y, o.w[5] & 15, o.w[2], o.w[3], o.w[6], rotation_, mirror_, PartPadLayer(part_, o)};
         padOnLayer(sink_, p, layer_);
     }
 
@@ -555,7 +554,7 @@ void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
     for (int i = 1; i <= last; ++i) {
         const BoardObject& o = g_board.objects[i];
         if (o.kind() == kKindPad) {
-            if (o.w[6] > 0 && (o.w[5] & 15) != kPadRect)
+            if (IsDrilledPad(o))
                 sink({o.w[0], o.w[1], o.w[6]});
             continue;
         }
@@ -566,7 +565,7 @@ void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
         g_partPosition = {o.w[0], o.w[1]};
         for (int k = std::max(range.first, 0); k <= range.last; ++k) {
             const BoardObject& p = g_packages.objects[static_cast<size_t>(k)];
-            if (p.kind() != kKindPad || p.w[6] <= 0 || (p.w[5] & 15) == kPadRect)
+            if (p.kind() != kKindPad || !IsDrilledPad(p))
                 continue;
             int32_t x = 0, y = 0;
             TransformPoint(p.w[0], p.w[1], x, y, o.w[6] & 0xFFF, (o.w[6] >> 12) & 1, true);

@@ -216,7 +216,7 @@ int NeckTraces(int count)
         for (const CopperPad& pad : partPads) {
             if (pad.style == kPadEdge)
                 continue;
-            if (!(room = neckAgainstPad(pad, part.layer(), necked, pads)))
+            if (!(room = neckAgainstPad(pad, pad.layer, necked, pads)))
                 break;
         }
         ShowProgressStep(++done, parts, "Necking");

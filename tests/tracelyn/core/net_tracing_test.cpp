@@ -103,6 +103,18 @@ protected:
         return add(part);
     }
 
+    // A two-pad surface part (pads on Top, pin 1 at x - 500) placed on all layers.
+    int placeSurfacePart(int number, int32_t x, int32_t y)
+    {
+        std::filesystem::create_directories(folder);
+        g_boardFolders.libraryFolder = folder.string() + "/";
+        package_test::writeCatalog((folder / "SMD.CAT").string(), package_test::surfacePair());
+        LoadLibraryPart("SMD", "SO2");
+        BoardObject part = makeObject(kKindPart + g_packages.current, kLayerAll, {x, y, 0, 0, 0, -1, 0, number});
+        part.data = StrDupChecked("U");
+        return add(part);
+    }
+
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("net_tracing_test_" + std::to_string(getpid()));
     int package = 0;
@@ -176,6 +188,19 @@ TEST_F(NetTracingTest, LayerChangesGoThroughPads)
         EXPECT_EQ(std::find(trace.objects.begin(), trace.objects.end(), b) != trace.objects.end(), c.joined);
         g_board.count = 1;
     }
+}
+
+// A surface pad is met on its own side only, though its part stands on all layers, and it
+// carries nothing from one layer to another.
+TEST_F(NetTracingTest, ASurfacePadIsCopperOnItsOwnSideOnly)
+{
+    placeSurfacePart(1, 0, 0);
+    const int top = addSegment(-500, 0, -500, 3000, kLayerTop);
+    const int below = addSegment(-500, 0, -3000, 0, 1);
+    const NetTrace fromTop = TraceNetFrom(top);
+    EXPECT_EQ(fromTop.status, "U1-1");
+    EXPECT_EQ(fromTop.objects, std::vector<int>{top});
+    EXPECT_EQ(TraceNetFrom(below).status, "");
 }
 
 }  // namespace

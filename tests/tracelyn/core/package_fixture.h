@@ -101,6 +101,23 @@ inline TestPackage twoSections()
     return p;
 }
 
+// Two surface-mount pads on Top, 400 by 600, pin 1 at x -10500 and pin 2 at -9500 (500 either
+// side of the part), described "Two surface pads".
+inline TestPackage surfacePair()
+{
+    TestPackage p("SO2");
+    p.text(-10000, -5000, ";Two surface pads");
+    for (const int pin : {1, 2}) {
+        const int32_t x = pin == 1 ? -10500 : -9500;
+        BoardObject& pad = p.add(kKindPad, 0, x, -5000);
+        pad.w[2] = 400;
+        pad.w[3] = 600;
+        pad.w[5] = 2;   // a rectangle without a hole
+        p.text(x, -5000, std::to_string(pin), 0);
+    }
+    return p;
+}
+
 inline std::vector<uint8_t> catalogBytes(const std::vector<TestPackage>& packages)
 {
     plat::Archive file(plat::Archive::Mode::Store);

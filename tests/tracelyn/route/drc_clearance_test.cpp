@@ -282,10 +282,11 @@ TEST_F(ClearanceTest, RandomBoardsAgreeWithAnAllPairsReckoning)
         std::vector<Fault> clearanceFaults;
         bool shorted = false;
         for (const Fault& f : check(clearances(static_cast<int32_t>(clearance)))) {
-            if (std::get<0>(f) == DrcRule::kShort)
+            const DrcRule rule = std::get<0>(f);
+            if (rule == DrcRule::kShort)
                 shorted = true;
-            else
-                clearanceFaults.push_back(f);
+            else if (rule == DrcRule::kPadToTrace || rule == DrcRule::kTraceToTrace || rule == DrcRule::kPadToVia)
+                clearanceFaults.push_back(f);   // the layer rules are not reckoned here
         }
         ASSERT_EQ(clearanceFaults, expected.clearanceFaults);
         ASSERT_EQ(shorted, expected.shorted);

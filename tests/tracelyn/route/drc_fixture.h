@@ -27,7 +27,10 @@ inline DrcSettings only(std::initializer_list<DrcRule> rules, int32_t clearance 
     s.clearances = {clearance, clearance, clearance};
     for (const DrcRule r : rules) {
         switch (r) {
-        case DrcRule::kShort: break;
+        case DrcRule::kShort:
+        case DrcRule::kOpenConnection:
+        case DrcRule::kLayerChangeWithoutHole:
+        case DrcRule::kCopperOffLayer: break;
         case DrcRule::kPadToTrace: s.padToTrace = true; break;
         case DrcRule::kTraceToTrace: s.traceToTrace = true; break;
         case DrcRule::kPadToVia: s.padToVia = true; break;

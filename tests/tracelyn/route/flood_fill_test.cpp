@@ -5,6 +5,7 @@
 
 #include "tracelyn/core/app_state.h"
 #include "tracelyn/core/board_settings.h"
+#include "tracelyn/core/package_library.h"
 #include "tracelyn/route/flood_fill.h"
 
 #include <algorithm>
@@ -328,6 +329,28 @@ TEST_F(FloodFillTest, IslandsAreFoundOnceAndMarked)
         EXPECT_EQ(records[4].w[8], kFillGroupedMark);
         EXPECT_EQ(records[5].w[8], 0);
         EXPECT_TRUE(FindFloatingCopper(records, 0, c.grid).empty());
+    }
+}
+
+// A surface pad of a part standing on all layers keeps the pour away on Top, its side, and
+// nowhere else.
+TEST_F(FloodFillTest, ASurfacePadKeepsThePourAwayOnItsOwnSideOnly)
+{
+    std::filesystem::create_directories(folder);
+    g_boardFolders.libraryFolder = folder.string() + "/";
+    ASSERT_TRUE(package_test::writeCatalog((folder / "SMD.CAT").string(), package_test::surfacePair()));
+    ASSERT_EQ(LoadLibraryPart("SMD", "SO2"), 1);
+    BoardObject part = makeObject(kKindPart + g_packages.current, kLayerAll, {0, 0, 0, 0, 0, -1, 0, 1});
+    part.data = StrDupChecked("U");
+    add(part);
+    for (const int layer : {1, 0}) {
+        SCOPED_TRACE(layer);
+        g_edit.currentLayer = layer;
+        const int enclosing = addRectangle(-3000, -3000, 6000, 6000, layer);
+        const int first = g_board.count;
+        ASSERT_GT(fill(enclosing), 0);
+        EXPECT_EQ(covered(first, -500, 0), layer != kLayerTop) << "pin 1's centre";
+        EXPECT_TRUE(covered(first, 0, 2000));
     }
 }
 

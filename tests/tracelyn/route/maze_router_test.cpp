@@ -3,6 +3,10 @@
 // as it was.
 #include "tracelyn/route/route_fixture.h"
 
+#include "tracelyn/route/drc_layer_joins.h"
+
+#include <tuple>
+
 namespace route_test {
 namespace {
 
@@ -238,6 +242,34 @@ TEST_F(MazeRouterTest, SurfacePadsOffTheRouteLayerAreReachedOrRefused)
             EXPECT_EQ(countKind(kKindLine), 0);
         }
     }
+}
+
+// Parts on all layers, as the placement program leaves them: their surface pads stay on Top,
+// and a route in Top and layer 1 leaves each of them on Top, out to a via of its own when it
+// goes on in layer 1; no layer changes inside a pad.
+TEST_F(MazeRouterTest, SurfacePadsOfPartsOnAllLayersAreLeftOnTheirOwnLayer)
+{
+    writeLibrary(smdRow(2));
+    const int smd = package("SMD2");
+    for (const auto& [number, x, y] : {std::tuple{1, -5000, 0}, std::tuple{2, 5000, 3000}}) {
+        const int part = place(smd, "U", number, x, y);
+        g_board.objects[part].setLayer(kLayerAll);
+    }
+    expectTwoLayerRoutesJoin("A----u1-2,u2-1\n", 1);
+    for (const CopperPad& pad : CollectCopperPads(1, g_board.count, false)) {
+        EXPECT_EQ(pad.layer, kLayerTop);
+        for (int i = 1; i <= g_board.count; ++i) {
+            const BoardObject& o = g_board.objects[i];
+            if (o.kind() != kKindLine || o.layer() == kLayerTop)
+                continue;
+            for (const int end : {0, 2})
+                EXPECT_FALSE(std::abs(o.w[end] - pad.x) * 2 <= pad.sizeX && std::abs(o.w[end + 1] - pad.y) * 2 <= pad.sizeY)
+                    << "a trace of layer " << o.layer() << " ends on a pad of Top";
+        }
+    }
+    std::vector<DrcFinding> findings;
+    CheckLayerJoins(findings);
+    EXPECT_TRUE(findings.empty());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The batch router as a person reaches it on the shipped example board: the offer when a board
 // is opened from the command line, Process > Rats Nest Display, Process > Batch Route, Edit >
-// Undo of a run (which brings the rats-nest lines back) and F12's statistics.
+// Undo of a run (which brings the rats-nest lines back) and F12's statistics; the films of the
+// routed board join every connection.
 #include "platform/app/dialog.h"
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
+#include "tests/tracelyn/route/routed_films.h"
 #include "tracelyn/workspace/main_frame.h"
 
 #include <array>
@@ -121,6 +123,30 @@ TEST_F(BatchRouteCommands, TheSummaryGivesEachUnroutedConnectionItsOwnReason)
     EXPECT_EQ(summary.rfind("Percentage Complete:50.0%", 0), 0u) << summary;
     EXPECT_NE(summary.find("\nNot routed: 1\nends on neighbouring grid cells: 1"), std::string::npos) << summary;
     EXPECT_EQ(summary.find("outside"), std::string::npos) << summary;
+}
+
+// The routed example board through File > Generate Manufacturing Files: every routed
+// connection is whole on the copper films, joined between them only through drill hits.
+TEST_F(BatchRouteCommands, TheRoutedExampleBoardsFilmsJoinEveryConnection)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    answerRun(true);
+    plat::AppHarness harness = start({folder.file("examples/rc_filter.tlz")});
+    ASSERT_TRUE(harness.start());
+    ASSERT_EQ(count(kKindNoRoute), 0);
+
+    host.clearEvents();
+    host.answerDialog(film_test::TickCopperSet);
+    ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
+    ASSERT_FALSE(host.messageBoxes().empty());
+    ASSERT_EQ(host.messageBoxes().back().rfind("Wrote ", 0), 0u) << host.messageBoxes().back();
+
+    const film_test::RoutedFilms films = film_test::ReadRoutedFilms(folder.file("examples/rc_filter"));
+    ASSERT_TRUE(films.refusal.empty()) << films.refusal;
+    EXPECT_EQ(films.routed, 3);
+    EXPECT_TRUE(films.open.empty()) << films.open.front();
+    EXPECT_TRUE(films.shorts.empty()) << films.shorts.front();
 }
 
 TEST_F(BatchRouteCommands, MissingNetlistLeavesTheRatsNestInPlace)

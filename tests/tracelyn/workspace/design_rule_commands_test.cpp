@@ -246,5 +246,61 @@ TEST_F(ShortsCheck, ALoadedNetlistIsTheOneTheCheckUses)
     EXPECT_EQ(checkBoard(), "Design rule errors found:\nShorts between nets: 1");
 }
 
+// Two surface-mount parts placed on all layers, as the placement program places them, and one
+// connection routed the way the router of before routed it: out of one pad on Top, over to the
+// other pad on layer 1, changing layer where no hole is. The films join nothing of it.
+class SurfaceCopperCheck : public ShortsCheck {
+protected:
+    void SetUp() override
+    {
+        BoardCommands::SetUp();
+        g_boardFolders.libraryFolder = folder.path().string() + "/";
+        ASSERT_TRUE(package_test::writeCatalog(folder.file("STD.CAT"), package_test::surfacePair()));
+        ASSERT_EQ(LoadLibraryPart("STD", "SO2"), 1);
+        const int package = g_packages.current;
+        board()->SetPathName(folder.file("smd.tlz"), false);
+        for (const int n : {1, 2}) {
+            BoardObject& part = add(kKindPart + package, (n - 1) * 10000, 0, 0, 0, "U", kLayerAll);
+            part.w[5] = -1;
+            part.w[7] = n;
+        }
+        g_designRules = DesignRuleClearances{};
+        writeNets("smd.net", "A----u1-1,u2-1\nB----u1-2,u2-2\n");
+        host.answerFileDialog({folder.file("smd.net"), 1});
+        command(kCmdLoadNetlist);
+    }
+    // Marks the connection of U1-1 and U2-1 as the router counts a routed one.
+    static void countRouted()
+    {
+        for (int c = 0; c < g_router.ratsNestCount; ++c) {
+            NetConnection& k = ConnectionTable()[static_cast<size_t>(c)];
+            const std::string pins = std::string(k.name1) + "," + std::string(k.name2);
+            if (pins == "u1-1,u2-1" || pins == "u2-1,u1-1")
+                k.routeState = 0;
+        }
+    }
+};
+
+TEST_F(SurfaceCopperCheck, ALayerChangeWithoutAHoleIsAnOpenRouteAndSaidSo)
+{
+    ASSERT_EQ(g_netlist.netCount, 2);
+    add(kKindLine, -500, 0, -500, 2000, nullptr, 0).w[7] = 100;
+    add(kKindLine, -500, 2000, 9500, 2000, nullptr, 1).w[7] = 100;
+    add(kKindLine, 9500, 2000, 9500, 0, nullptr, 1).w[7] = 100;
+    const int lastRun = count();
+    countRouted();
+    EXPECT_EQ(checkBoard(), "Design rule errors found:\nRouted connections the copper does not join: 1\n"
+                            "Layer changes without a hole: 1\nTraces ending on a pad of another layer: 1");
+
+    // Vias where the layers change and the last run on Top: whole, and nothing to find.
+    (*board()->data().objects)[static_cast<size_t>(lastRun)].setLayer(kLayerTop);
+    for (const int32_t x : {-500, 9500}) {
+        BoardObject& via = add(kKindPad, x, 2000, 300, 300, nullptr, kLayerAll);
+        via.w[5] = 5;
+        via.w[6] = 150;
+    }
+    EXPECT_EQ(checkBoard(), "No design rule errors found");
+}
+
 }  // namespace
 }  // namespace edit_test
