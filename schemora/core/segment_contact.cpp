@@ -10,7 +10,11 @@ constexpr int kNearlyStraight = 18;
 constexpr int kEndReach = 18;
 constexpr int kOnTolerance = 12;
 
-bool endsNear(int ax, int ay, int bx, int by) { return std::abs(ax - bx) <= kEndReach && std::abs(ay - by) <= kEndReach; }
+// Coordinates are widened first: points at the far edges of the drawing space do not overflow.
+bool endsNear(long long ax, long long ay, long long bx, long long by)
+{
+    return std::llabs(ax - bx) <= kEndReach && std::llabs(ay - by) <= kEndReach;
+}
 
 bool endOn(const Segment& a, const Segment& b)
 {
@@ -21,8 +25,8 @@ bool endOn(const Segment& a, const Segment& b)
 
 bool PointOnSegment(int px, int py, const Segment& s, int tolerance)
 {
-    const int x1 = std::min(s.x1, s.x2), x2 = std::max(s.x1, s.x2);
-    const int y1 = std::min(s.y1, s.y2), y2 = std::max(s.y1, s.y2);
+    const long long x1 = std::min(s.x1, s.x2), x2 = std::max(s.x1, s.x2);
+    const long long y1 = std::min(s.y1, s.y2), y2 = std::max(s.y1, s.y2);
     if (y2 - y1 < kNearlyStraight)
         return px >= x1 - tolerance && px <= x2 + tolerance && py >= y1 - kAcross && py <= y2 + kAcross;
     if (x2 - x1 < kNearlyStraight)
@@ -40,6 +44,7 @@ bool SegmentsTouch(const Segment& a, const Segment& b)
 
 bool PointNearSegment(int px, int py, const Segment& s, int reach)
 {
-    return px >= std::min(s.x1, s.x2) - reach && px <= std::max(s.x1, s.x2) + reach && py >= std::min(s.y1, s.y2) - reach &&
-           py <= std::max(s.y1, s.y2) + reach;
+    const long long x1 = std::min(s.x1, s.x2), x2 = std::max(s.x1, s.x2);
+    const long long y1 = std::min(s.y1, s.y2), y2 = std::max(s.y1, s.y2);
+    return px >= x1 - reach && px <= x2 + reach && py >= y1 - reach && py <= y2 + reach;
 }

@@ -50,7 +50,12 @@ bool touch(Piece a, const Segment& sa, Piece b, const Segment& sb)
 
 Segment point(int x, int y) { return {x, y, x, y}; }
 
-Segment shifted(const Segment& s, int dx, int dy) { return {s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy}; }
+int clamped(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+Segment shifted(const Segment& s, long long dx, long long dy)
+{
+    return {clamped(s.x1 + dx), clamped(s.y1 + dy), clamped(s.x2 + dx), clamped(s.y2 + dy)};
+}
 
 class ContactKeeper {
 public:
@@ -94,7 +99,7 @@ private:
     void gather(int i, const DrawObjectWords& to)
     {
         const DrawObject& o = g_current.at(i);
-        const int dx = to[0] - o.w[0], dy = to[1] - o.w[1];
+        const long long dx = static_cast<long long>(to[0]) - o.w[0], dy = static_cast<long long>(to[1]) - o.w[1];
         switch (o.type()) {
         case kObjLine: add(i, Piece::Line, {o.w[0], o.w[1], o.w[2], o.w[3]}, {to[0], to[1], to[2], to[3]}); return;
         case kObjDot: add(i, Piece::Dot, point(o.w[0], o.w[1]), point(to[0], to[1])); return;
@@ -164,12 +169,7 @@ private:
         return {std::min({a.x1, a.x2, b.x1, b.x2}), std::min({a.y1, a.y2, b.y1, b.y2}), std::max({a.x1, a.x2, b.x1, b.x2}),
                 std::max({a.y1, a.y2, b.y1, b.y2})};
     }
-    static Segment grown(const Segment& s, int by)
-    {
-        const auto out = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-        return {out(static_cast<long long>(s.x1) - by), out(static_cast<long long>(s.y1) - by), out(static_cast<long long>(s.x2) + by),
-                out(static_cast<long long>(s.y2) + by)};
-    }
+    static Segment grown(const Segment& s, long long by) { return {clamped(s.x1 - by), clamped(s.y1 - by), clamped(s.x2 + by), clamped(s.y2 + by)}; }
     static int cellOf(int v) { return v >= 0 ? v / kCellSize : -((-(v + 1)) / kCellSize) - 1; }
     static long long cellsIn(const Segment& s)
     {
