@@ -7,18 +7,16 @@ namespace {
 
 constexpr int kAcross = 5;
 constexpr int kNearlyStraight = 18;
-constexpr int kEndReach = 18;
-constexpr int kOnTolerance = 12;
 
 // Coordinates are widened first: points at the far edges of the drawing space do not overflow.
 bool endsNear(long long ax, long long ay, long long bx, long long by)
 {
-    return std::llabs(ax - bx) <= kEndReach && std::llabs(ay - by) <= kEndReach;
+    return std::llabs(ax - bx) <= kContactEndReach && std::llabs(ay - by) <= kContactEndReach;
 }
 
 bool endOn(const Segment& a, const Segment& b)
 {
-    return PointOnSegment(a.x1, a.y1, b, kOnTolerance) || PointOnSegment(a.x2, a.y2, b, kOnTolerance);
+    return PointOnSegment(a.x1, a.y1, b, kContactOnTolerance) || PointOnSegment(a.x2, a.y2, b, kContactOnTolerance);
 }
 
 }  // namespace

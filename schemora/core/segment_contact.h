@@ -2,6 +2,12 @@
 // When two pieces of a schematic touch, as the netlister joins them: wires, pin leads, junction
 // dots and net names, each a segment (a point is a segment of no length).
 
+// How far the netlister reaches: from a wire end to another's end, from a point onto a segment,
+// and from a junction dot to the wires about it.
+inline constexpr int kContactEndReach = 18;
+inline constexpr int kContactOnTolerance = 12;
+inline constexpr int kContactDotReach = 12;
+
 struct Segment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };

@@ -12,9 +12,7 @@
 namespace {
 
 // No contact reaches further than a wire end does to another's.
-constexpr int kReach = 18;
-constexpr int kOnTolerance = 12;
-constexpr int kDotReach = 12;
+constexpr int kReach = std::max({kContactEndReach, kContactOnTolerance, kContactDotReach});
 constexpr int kCellSize = 256;
 constexpr long long kMostCells = 4096;
 // Texts on a drawing layer are directives, not net names.
@@ -33,8 +31,8 @@ struct Feature {
 
 bool pointTouches(Piece piece, const Segment& point, const Segment& line)
 {
-    return piece == Piece::Name ? PointOnSegment(point.x1, point.y1, line, kOnTolerance)
-                                : PointNearSegment(point.x1, point.y1, line, kDotReach);
+    return piece == Piece::Name ? PointOnSegment(point.x1, point.y1, line, kContactOnTolerance)
+                                : PointNearSegment(point.x1, point.y1, line, kContactDotReach);
 }
 
 bool touch(Piece a, const Segment& sa, Piece b, const Segment& sb)

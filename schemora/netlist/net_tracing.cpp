@@ -11,9 +11,9 @@
 namespace {
 
 constexpr int kCellSize = 256;
-constexpr int kEndReach = 18;
-constexpr int kOnTolerance = 12;
-constexpr int kDotReach = 12;
+constexpr int kEndReach = kContactEndReach;
+constexpr int kOnTolerance = kContactOnTolerance;
+constexpr int kDotReach = kContactDotReach;
 // Texts on a drawing layer (bits 10 and 11 of the kind word) are directives, not net names.
 constexpr int32_t kLayerBits = 0x0C00;
 
