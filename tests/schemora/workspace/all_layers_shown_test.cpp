@@ -1,5 +1,6 @@
-// A text typed while the layer box shows all layers: the layer it has in memory is the one its
-// drawing file keeps, so it reloads the same and the analysis setup offers it as a node.
+// Objects made while the layer box shows all layers: the layer they have in memory is the one
+// their drawing file keeps, so a typed net name reloads the same and the analysis setup offers
+// it as a node.
 #include "schemora/core/edit_view_fixture.h"
 
 #include "platform/app/dialog.h"
@@ -9,6 +10,7 @@
 #include "resources/schemora/frame_ids.h"
 #include "resources/schemora/schemora_ids.h"
 #include "resources/schemora/simulation_ids.h"
+#include "schemora/core/settings.h"
 #include "schemora/core/sheet_mapping.h"
 #include "schemora/core/sheet_state.h"
 #include "schemora/workspace/main_frame.h"
@@ -22,7 +24,7 @@ namespace {
 
 using namespace scm;
 
-class TypedTextLayer : public EditView {
+class AllLayersShown : public EditView {
 protected:
     CMainFrame& frame() { return *static_cast<CMainFrame*>(plat::GetMainWnd()); }
 
@@ -55,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(TypedTextLayer, ATextTypedOnAllLayersIsANetNameThatReloadsTheSame)
+TEST_F(AllLayersShown, ATextTypedOnAllLayersIsANetNameThatReloadsTheSame)
 {
     frame().toolBarTable().combo(kIdcLayerCombo)->choose(0);
     ASSERT_EQ(g_sheetView.layerFilter, kAllLayers);
@@ -78,6 +80,26 @@ TEST_F(TypedTextLayer, ATextTypedOnAllLayersIsANetNameThatReloadsTheSame)
     EXPECT_EQ(object(reloaded).w[4], kindWord);
     const std::vector<std::string> reloadedNodes = outputNodes();
     EXPECT_NE(std::find(reloadedNodes.begin(), reloadedNodes.end(), "OUT"), reloadedNodes.end());
+}
+
+// A wire drawn with all layers shown, and the junction dot where a second one tees onto it.
+TEST_F(AllLayersShown, WiresAndDotsDrawnOnAllLayersGoOnLayerZero)
+{
+    g_settings.AutoDots = 1;
+    frame().toolBarTable().combo(kIdcLayerCombo)->choose(0);
+    ASSERT_EQ(g_sheetView.layerFilter, kAllLayers);
+    drawLine(0, 0, 500, 0);
+    drawLine(250, 0, 250, 300);
+    int wires = 0, dots = 0;
+    for (int i = 1; i <= count(); ++i) {
+        const DrawObject& o = object(i);
+        wires += o.type() == kObjLine ? 1 : 0;
+        dots += o.type() == kObjDot ? 1 : 0;
+        if (o.type() == kObjLine || o.type() == kObjDot)
+            EXPECT_EQ(o.layer(), 0) << "object " << i;
+    }
+    EXPECT_EQ(wires, 2);
+    EXPECT_EQ(dots, 1);
 }
 
 }  // namespace
