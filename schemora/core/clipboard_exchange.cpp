@@ -191,7 +191,7 @@ int pasteText(const std::vector<uint8_t>& bytes, int sheet)
         std::array<int32_t, kDrawObjectWords> w =
             ObjectWords(kObjText, x, ClampDrawingCoordinate(static_cast<long long>(y) + static_cast<long long>(i) * step),
                         g_textStyle.word(), 0, sheet);
-        w[4] |= CurrentDrawingLayer() << 10;
+        w[4] |= NewObjectLayer() << 10;
         DrawObject& o = g_current.objects[static_cast<std::size_t>(first + i)];
         o = MakeDrawObject(w, lines[static_cast<std::size_t>(i)].c_str());
         const plat::Rect box = GetObjectExtent(first + i);

@@ -16,6 +16,7 @@
 #include "schemora/core/part_pins.h"
 #include "schemora/core/part_transforms.h"
 #include "schemora/core/schemora_doc.h"
+#include "schemora/core/snap_contacts.h"
 #include "schemora/core/symbol_elements.h"
 #include "schemora/core/undo_ring.h"
 #include "schemora/core/workspace_services.h"
@@ -314,7 +315,8 @@ int mergeOverlaps(int sheet)
             Span b;
             if (j == i || !isWireOf(j, sheet) || !spanOf(g_current.at(j), b) || b.vertical != a.vertical || b.fixed != a.fixed)
                 continue;
-            if (b.high < a.low || b.low > a.high)
+            // Wires that only meet end to end stay apart: a third wire may tee there.
+            if (b.high <= a.low || b.low >= a.high)
                 continue;
             a.low = std::min(a.low, b.low);
             a.high = std::max(a.high, b.high);
@@ -332,31 +334,47 @@ int mergeOverlaps(int sheet)
 // end is outside.
 int moveWireEndsOntoPins(int sheet)
 {
-    int changes = 0;
-    for (int p = 1; p <= g_current.liveCount(); ++p) {
+    const int count = g_current.liveCount();
+    std::vector<DrawObjectWords> proposed(static_cast<std::size_t>(count) + 1);
+    std::vector<int> endsMoved(proposed.size(), 0);
+    for (int i = 1; i <= count; ++i)
+        proposed[static_cast<std::size_t>(i)] = g_current.at(i).w;
+    for (int p = 1; p <= count; ++p) {
         const DrawObject& part = g_current.at(p);
         if (!part.isPart() || part.sheet() != sheet || !part.text || !part.text[0] || !symbolOf(part))
             continue;
         for (const PinLead& pin : PartPinLeads(part)) {
             const bool horizontal = pin.y1 == pin.y2;
-            for (int i = 1; i <= g_current.liveCount(); ++i) {
+            for (int i = 1; i <= count; ++i) {
                 if (!isWireOf(i, sheet))
                     continue;
-                DrawObject& w = g_current.at(i);
+                DrawObjectWords& w = proposed[static_cast<std::size_t>(i)];
                 for (int end = 0; end < 2; ++end) {
-                    int& x = w.w[end * 2];
-                    int& y = w.w[end * 2 + 1];
+                    int& x = w[static_cast<std::size_t>(end * 2)];
+                    int& y = w[static_cast<std::size_t>(end * 2 + 1)];
                     if (!HitTestWire(x, y, pin.x1, pin.y1, pin.x2, pin.y2, kPinReach))
                         continue;
                     int& along = horizontal ? x : y;
                     const int before = along;
                     along = horizontal ? pin.x1 : pin.y1;
                     if (std::abs(along - before) > kMovedEnough)
-                        ++changes;
+                        ++endsMoved[static_cast<std::size_t>(i)];
                 }
             }
         }
     }
+    // A wire whose new end would join or part anything else keeps its ends: the check never
+    // changes what is connected.
+    std::vector<char> moves(proposed.size(), 0);
+    for (int i = 1; i <= count; ++i)
+        moves[static_cast<std::size_t>(i)] = proposed[static_cast<std::size_t>(i)] != g_current.at(i).w;
+    KeepContactsOfMoves(proposed, moves);
+    int changes = 0;
+    for (int i = 1; i <= count; ++i)
+        if (moves[static_cast<std::size_t>(i)]) {
+            g_current.at(i).w = proposed[static_cast<std::size_t>(i)];
+            changes += endsMoved[static_cast<std::size_t>(i)];
+        }
     return changes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/wnd.h"
 #include "schemora/core/app_state.h"
+#include "schemora/core/sheet_mapping.h"
 #include "schemora/core/sheet_state.h"
 #include "schemora/core/workspace_services.h"
 
@@ -12,6 +13,12 @@ EditWindow g_editWindow;
 EditHooks g_editHooks;
 
 int CurrentDrawingLayer() { return g_sheetView.layerFilter; }
+
+int NewObjectLayer()
+{
+    const int layer = CurrentDrawingLayer();
+    return layer == kAllLayers ? 0 : layer;
+}
 
 int CurrentEditSheet() { return thePartEditor ? 1 : g_sheetView.currentSheet; }
 

@@ -82,6 +82,9 @@ extern SelectionState g_selection;
 
 // The current drawing layer (0-3, 4 all layers).
 int CurrentDrawingLayer();
+// The layer a new object takes: the current one, or layer 0 while all layers are shown, since a
+// drawing file keeps no "all layers" mark (bits 12-13 of its type word hold the sheet).
+int NewObjectLayer();
 // The sheet new objects go on and hit tests look at (1 in the part editor).
 int CurrentEditSheet();
 // Empties the selection and forgets the interaction under way (a new document, Esc, a tool).

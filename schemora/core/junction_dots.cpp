@@ -221,7 +221,7 @@ bool AddJunctionDot(int x, int y, int sheet)
     dot = DrawObject{};
     dot.w[0] = x;
     dot.w[1] = y;
-    dot.w[4] = (CurrentDrawingLayer() << 10) + kObjDot;
+    dot.w[4] = (NewObjectLayer() << 10) + kObjDot;
     dot.w[5] = g_settings.CurrentStyle;
     dot.w[23] = sheet;
     return true;

@@ -85,7 +85,7 @@ void fillPart(DrawObject& o, int layer)
 
 void fillDefaults(DrawObject& o, int tool, plat::Point p)
 {
-    const int layer = CurrentDrawingLayer();
+    const int layer = NewObjectLayer();
     const NewObjectKind kind = kindOfTool(tool);
     o.w[0] = p.x;
     o.w[1] = p.y;

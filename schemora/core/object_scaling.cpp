@@ -6,10 +6,12 @@
 #include "schemora/core/current_document.h"
 #include "schemora/core/object_points.h"
 #include "schemora/core/sheet_state.h"
+#include "schemora/core/snap_contacts.h"
 #include "schemora/core/workspace_services.h"
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -159,17 +161,34 @@ void ReGridObjects()
 {
     const int count = g_current.liveCount();
     const int step = std::max(1, g_current.gridStep);
+    const auto snap = [step](int value) { return SnapToGridStep(value, step); };
+    std::vector<DrawObjectWords> proposed(static_cast<std::size_t>(count) + 1);
+    std::vector<char> moves(static_cast<std::size_t>(count) + 1, 0);
     for (int i = 1; i <= count; ++i) {
-        DrawObject& o = g_current.objects[static_cast<std::size_t>(i)];
+        const DrawObject& o = g_current.objects[static_cast<std::size_t>(i)];
         if (!onCurrentLayer(o))
             continue;
         const int type = o.type();
         const bool twoPoints = type == kObjLine || type == kObjArrow;
         if (!twoPoints && type != kObjText && type != kObjDot && type != kObjEllipse && type <= kObjPart)
             continue;
-        const auto snap = [step](int value) { return SnapToGridStep(value, step); };
-        MapEndPoints(o, twoPoints, snap, snap);
+        DrawObjectWords& to = proposed[static_cast<std::size_t>(i)];
+        to = o.w;
+        to[0] = snap(to[0]);
+        to[1] = snap(to[1]);
+        if (twoPoints) {
+            to[2] = snap(to[2]);
+            to[3] = snap(to[3]);
+        }
+        moves[static_cast<std::size_t>(i)] = to != o.w;
     }
+    // A part moves as a whole while the wire ends on its pins snap each on their own; in a
+    // drawing what is connected stays connected, so whatever would come apart stays put.
+    if (!thePartEditor)
+        KeepContactsOfMoves(proposed, moves);
+    for (int i = 1; i <= count; ++i)
+        if (moves[static_cast<std::size_t>(i)])
+            g_current.objects[static_cast<std::size_t>(i)].w = proposed[static_cast<std::size_t>(i)];
     RedrawActiveFrame();
 }
 

@@ -175,7 +175,7 @@ void CSchemoraView::OnSetBookmark()
     RecordAppendedStep(1);
     const plat::Point p = CursorDrawingPoint();
     std::array<int32_t, kDrawObjectWords> w = ObjectWords(kObjBookmark, p.x, p.y, 0, 0, CurrentEditSheet());
-    w[4] = (CurrentDrawingLayer() << 10) + kObjBookmark;
+    w[4] = (NewObjectLayer() << 10) + kObjBookmark;
     g_current.objects[static_cast<std::size_t>(index)] = MakeDrawObject(w, nullptr);
     RedrawWindow(nullptr, plat::kRdwInvalidate | plat::kRdwErase | plat::kRdwUpdateNow);
 }

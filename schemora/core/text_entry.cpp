@@ -78,7 +78,7 @@ bool startTextObject(int x, int y, int style)
     RecordAppendedStep(1);
     std::array<int32_t, kDrawObjectWords> w =
         ObjectWords(kObjText, ClampDrawingCoordinate(x), ClampDrawingCoordinate(y), style, 0, CurrentEditSheet());
-    w[4] = (CurrentDrawingLayer() << 10) + kObjText;
+    w[4] = (NewObjectLayer() << 10) + kObjText;
     g_current.objects[static_cast<std::size_t>(index)] = MakeDrawObject(w, "");
     g_textEntry.index = index;
     g_textEntry.ownStep = true;

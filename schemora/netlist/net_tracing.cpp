@@ -11,28 +11,13 @@
 namespace {
 
 constexpr int kCellSize = 256;
-constexpr int kAcross = 5;
-constexpr int kNearlyStraight = 18;
-constexpr int kEndReach = 18;
-constexpr int kOnTolerance = 12;
-constexpr int kDotReach = 12;
+constexpr int kEndReach = kContactEndReach;
+constexpr int kOnTolerance = kContactOnTolerance;
+constexpr int kDotReach = kContactDotReach;
 // Texts on a drawing layer (bits 10 and 11 of the kind word) are directives, not net names.
 constexpr int32_t kLayerBits = 0x0C00;
 
 int floorDiv(int v) { return v >= 0 ? v / kCellSize : -((-v + kCellSize - 1) / kCellSize); }
-
-bool endsNear(int ax, int ay, int bx, int by) { return std::abs(ax - bx) <= kEndReach && std::abs(ay - by) <= kEndReach; }
-
-bool nearPoint(int px, int py, const Segment& s, int reach)
-{
-    return px >= std::min(s.x1, s.x2) - reach && px <= std::max(s.x1, s.x2) + reach
-           && py >= std::min(s.y1, s.y2) - reach && py <= std::max(s.y1, s.y2) + reach;
-}
-
-bool endOn(const Segment& a, const Segment& b)
-{
-    return PointOnSegment(a.x1, a.y1, b, kOnTolerance) || PointOnSegment(a.x2, a.y2, b, kOnTolerance);
-}
 
 bool isGroundSymbol(const DrawObject& o)
 {
@@ -43,25 +28,6 @@ bool isGroundSymbol(const DrawObject& o)
 }
 
 }  // namespace
-
-bool PointOnSegment(int px, int py, const Segment& s, int tolerance)
-{
-    const int x1 = std::min(s.x1, s.x2), x2 = std::max(s.x1, s.x2);
-    const int y1 = std::min(s.y1, s.y2), y2 = std::max(s.y1, s.y2);
-    if (y2 - y1 < kNearlyStraight)
-        return px >= x1 - tolerance && px <= x2 + tolerance && py >= y1 - kAcross && py <= y2 + kAcross;
-    if (x2 - x1 < kNearlyStraight)
-        return px >= x1 - kAcross && px <= x2 + kAcross && py >= y1 - tolerance && py <= y2 + tolerance;
-    return false;
-}
-
-bool SegmentsTouch(const Segment& a, const Segment& b)
-{
-    if (endsNear(a.x1, a.y1, b.x1, b.y1) || endsNear(a.x1, a.y1, b.x2, b.y2) || endsNear(a.x2, a.y2, b.x1, b.y1)
-        || endsNear(a.x2, a.y2, b.x2, b.y2))
-        return true;
-    return endOn(a, b) || endOn(b, a);
-}
 
 template <typename F>
 void SpatialGrid::forCells(int x1, int y1, int x2, int y2, F&& f)
@@ -134,7 +100,7 @@ void NetTracer::connectWires()
         const auto x = dot.first, y = dot.second;
         std::vector<int> through;
         wireGrid_.query(x - kDotReach, y - kDotReach, x + kDotReach, y + kDotReach, [&](int j) {
-            if (nearPoint(x, y, wires_[j].s, kDotReach))
+            if (PointNearSegment(x, y, wires_[j].s, kDotReach))
                 through.push_back(j);
         });
         std::sort(through.begin(), through.end());
@@ -205,10 +171,10 @@ std::vector<int> NetTracer::wiresThroughDotsNear(const Segment& s) const
     dotGrid_.query(std::min(s.x1, s.x2) - kDotReach, std::min(s.y1, s.y2) - kDotReach,
                    std::max(s.x1, s.x2) + kDotReach, std::max(s.y1, s.y2) + kDotReach, [&](int d) {
                        const auto x = dots_[d].first, y = dots_[d].second;
-                       if (!nearPoint(x, y, s, kDotReach))
+                       if (!PointNearSegment(x, y, s, kDotReach))
                            return;
                        wireGrid_.query(x - kDotReach, y - kDotReach, x + kDotReach, y + kDotReach, [&](int j) {
-                           if (nearPoint(x, y, wires_[j].s, kDotReach))
+                           if (PointNearSegment(x, y, wires_[j].s, kDotReach))
                                found.push_back(j);
                        });
                    });

@@ -6,6 +6,7 @@
 // lies near the segment it stands on. Default names that the netlister adds while it runs are
 // added to the tracer as well.
 
+#include "schemora/core/segment_contact.h"
 #include "schemora/netlist/netlist_parts.h"
 
 #include <cstdint>
@@ -13,17 +14,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-struct Segment {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// A point lies on a segment when it is within tolerance along it and within 5 units across it;
-// only near-horizontal (height below 18) and near-vertical (width below 18) segments have points.
-bool PointOnSegment(int px, int py, const Segment& s, int tolerance);
-// Two segments touch when an end of one lies within 18 units (in x and in y) of an end of the
-// other, or on the other within 12 units.
-bool SegmentsTouch(const Segment& a, const Segment& b);
 
 // Item ids by grid cell.
 class SpatialGrid {

@@ -98,7 +98,7 @@ int secondClick()
     DrawObject& bus = objectAt(g_busTool.busIndex);
     bus.w[2] = ex;
     bus.w[3] = ey;
-    bus.w[4] = CurrentDrawingLayer() * 1024 + kObjBus;
+    bus.w[4] = NewObjectLayer() * 1024 + kObjBus;
     if (g_busTool.rippers) {
         if (sx == ex) {
             g_busTool.rippersIndex = g_busTool.startingIndex;
@@ -196,7 +196,7 @@ void AddBusRipper(bool draw, int& index, const std::string& rootName, int x1, in
         const int at = AppendObjects(2);
         g_busTool.storeFull = at == 0;
         if (at != 0) {
-            const int layer = CurrentDrawingLayer(), sheet = CurrentEditSheet();
+            const int layer = NewObjectLayer(), sheet = CurrentEditSheet();
             const int riseY = y1 + (g_busBox.side == 0 ? kRipperRise : -kRipperRise);
             DrawObject& arc = objectAt(at);
             arc.w = ObjectWords(kObjArc, (g_busBox.left + g_busBox.right) / 2, riseY, insideX, insideY, sheet);

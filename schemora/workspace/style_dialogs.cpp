@@ -40,7 +40,7 @@ DrawObject* singleTarget(std::initializer_list<int> kinds)
     return std::find(kinds.begin(), kinds.end(), o.type()) != kinds.end() ? &o : nullptr;
 }
 
-void setKindOnCurrentLayer(DrawObject& o, int type) { o.w[4] = (CurrentDrawingLayer() << 10) + type; }
+void setKindOnCurrentLayer(DrawObject& o, int type) { o.w[4] = (NewObjectLayer() << 10) + type; }
 
 // A style dialog that sets the defaults opens where the person last clicked in the drawing,
 // `right` pixels to the right of it; one that edits the one selected object opens where the
@@ -246,7 +246,7 @@ void CPolygonSetupDlg::writeExtra(DrawObject* o)
     if (o) {
         // A polygon keeps its fill even though the shared fill rule leaves polygons out.
         o->w[7] = fill_;
-        SetPolygonEdges(*o, edges_, CurrentDrawingLayer());
+        SetPolygonEdges(*o, edges_, NewObjectLayer());
     } else {
         g_settings.polygonEdges = edges_;
     }

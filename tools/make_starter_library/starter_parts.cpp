@@ -106,15 +106,17 @@ void semiconductor(SymbolBuilder& b, const StarterSemiconductor& s)
     }
 }
 
+// Every pin's connection end lies on the default 50-unit grid, so wires drawn on that grid end
+// on it.
 void opamp(SymbolBuilder& b)
 {
-    b.polygon({{-50, -75}, {-50, 75}, {75, 0}});
-    b.pin(-100, -25, -50, -25, "2").text(-45, -30, "-");
-    b.pin(-100, 25, -50, 25, "3").text(-45, 20, "+");
-    b.pin(125, 0, 75, 0, "6");
+    b.polygon({{-50, -100}, {-50, 100}, {100, 0}});
+    b.pin(-100, -50, -50, -50, "2").text(-45, -55, "-");
+    b.pin(-100, 50, -50, 50, "3").text(-45, 45, "+");
+    b.pin(150, 0, 100, 0, "6");
     // The pins of an 8-pin single op-amp package; the deck lists pins 1 to 7 in number order,
     // and the OPAMP subcircuit takes them in that order.
-    b.text(0, -90, "U?").attribute(";Operational amplifier").attribute("%package DIP8");
+    b.text(0, -115, "U?").attribute(";Operational amplifier").attribute("%package DIP8");
     b.attribute("v+=7").attribute("v-=4");
 }
 
@@ -167,9 +169,9 @@ void lamp(SymbolBuilder& b)
 
 void numericDisplay(SymbolBuilder& b)
 {
-    b.pin(-100, -20, -40, -20, "1").pin(-100, 20, -40, 20, "2");
-    b.rect(-40, -50, 80, 100).text(-10, -20, "8");
-    b.text(-40, -80, "DEV?").attribute(";Numeric display of the step control");
+    b.pin(-100, 0, -40, 0, "1").pin(-100, 50, -40, 50, "2");
+    b.rect(-40, -25, 80, 100).text(-10, 0, "8");
+    b.text(-40, -55, "DEV?").attribute(";Numeric display of the step control");
 }
 
 void speaker(SymbolBuilder& b)
@@ -200,20 +202,21 @@ void power(SymbolBuilder& b)
     b.attribute("%no_des").attribute("v=VCC").attribute(";Supply");
 }
 
-// One gate's body and pins: inputs 1 and 2 (one for an inverter or buffer), output 3 (2).
+// One gate's body and pins: inputs 1 and 2 (one for an inverter or buffer), output 3 (2). The
+// inputs of a two-input gate lie 50 units either side of its axis, on the default grid.
 void gateBody(SymbolBuilder& b, bool inverting, bool orShape, int inputs)
 {
     if (inputs == 1) {
         b.pin(-100, 0, -50, 0, "1");
         b.polygon({{-50, -40}, {-50, 40}, {30, 0}});
     } else {
-        b.pin(-100, -25, -50, -25, "1").pin(-100, 25, -50, 25, "2");
+        b.pin(-100, -50, -50, -50, "1").pin(-100, 50, -50, 50, "2");
         if (orShape)
-            b.arc(-50, -40, -50, 40).arc(-50, -40, 40, 0).arc(-50, 40, 40, 0);
+            b.arc(-50, -60, -50, 60).arc(-50, -60, 60, 0).arc(-50, 60, 60, 0);
         else
-            b.line(-50, -40, -50, 40).line(-50, -40, 0, -40).line(-50, 40, 0, 40).arc(0, -40, 40, 0).arc(0, 40, 40, 0);
+            b.line(-50, -60, -50, 60).line(-50, -60, 0, -60).line(-50, 60, 0, 60).arc(0, -60, 60, 0).arc(0, 60, 60, 0);
     }
-    const int out = inputs == 1 ? 30 : 40;
+    const int out = inputs == 1 ? 30 : 60;
     if (inverting)
         b.ellipse(out + 8, 0, 8, 8);
     b.pin(100, 0, out + (inverting ? 16 : 0), 0, inputs == 1 ? "2" : "3");
@@ -224,7 +227,7 @@ void gateBody(SymbolBuilder& b, bool inverting, bool orShape, int inputs)
 void gate(SymbolBuilder& b, const StarterGate& g)
 {
     gateBody(b, g.inverting, g.orShape, g.inputs);
-    b.text(-40, -60, "U?").attribute(g.description).attribute("%package DIP14");
+    b.text(-40, -80, "U?").attribute(g.description).attribute("%package DIP14");
     int gates = 1;
     for (std::string_view pins : g.furtherPins)
         gates += pins.empty() ? 0 : 1;
@@ -356,8 +359,8 @@ std::vector<StarterLibrary> MakeStarterLibraries()
         symbol.parts.push_back(take(g.name, [&g](SymbolBuilder& b) {
             gateBody(b, g.inverting, g.orShape, g.inputs);
             if (std::string_view(g.name) == "XOR")
-                b.arc(-60, -40, -60, 40);
-            b.text(-40, -60, "U?").attribute(g.description);
+                b.arc(-60, -60, -60, 60);
+            b.text(-40, -80, "U?").attribute(g.description);
         }));
 
     std::vector<StarterLibrary> libraries;

@@ -129,6 +129,19 @@ bool EditView::character(char c)
     return done;
 }
 
+void EditView::typeText(int x, int y, std::string_view text)
+{
+    EXPECT_TRUE(character('t'));
+    click(x, y);
+    // A key the frame does not take as a shortcut reaches the view as a character.
+    for (char c : text)
+        if (!character(c))
+            view()->SendMessage(plat::kWmChar, static_cast<unsigned char>(c), 1);
+    if (!key(plat::kVkEscape))
+        view()->SendMessage(plat::kWmKeyDown, plat::kVkEscape, 1);
+    harness->idle();
+}
+
 void EditView::drawLine(int x1, int y1, int x2, int y2)
 {
     command(scm::kCmdToolLine);

@@ -44,6 +44,8 @@ protected:
     bool key(unsigned vk, bool ctrl = false);
     bool character(char c);
     bool command(unsigned id);
+    // A text typed with the text tool (T) at (x, y) and ended with Esc.
+    void typeText(int x, int y, std::string_view text);
     // Pixel colour of the view's backing image at drawing point (x, y).
     uint32_t pixelAt(int x, int y) const;
     std::string pane(int index) const;

@@ -107,7 +107,8 @@ TEST_F(AdvancedEdit, ReGridSnapsEveryLayerFromAllLayersAndUndoes)
     }
     for (const Case& c : table)
         add(words(kObjDot, c.from, c.from));
-    Words onLayer2 = words(kObjLine, 26, 24, 76, 74);
+    // Away from the dots, which would join it at its ends.
+    Words onLayer2 = words(kObjLine, 1026, 1024, 1076, 1074);
     onLayer2[4] |= 2 << 10;
     add(onLayer2);
     ASSERT_EQ(g_sheetView.layerFilter, 4);
@@ -122,12 +123,12 @@ TEST_F(AdvancedEdit, ReGridSnapsEveryLayerFromAllLayersAndUndoes)
     EXPECT_TRUE(host.shown("message box: Re-grid  objects?"));
     for (std::size_t i = 0; i < std::size(table); ++i)
         EXPECT_EQ(object(static_cast<int>(i) + 1).w[1], table[i].to);
-    EXPECT_EQ(object(7).w[0], 50);
-    EXPECT_EQ(object(7).w[3], 50);
+    EXPECT_EQ(object(7).w[0], 1050);
+    EXPECT_EQ(object(7).w[3], 1050);
 
     ASSERT_TRUE(command(kCmdEditUndo));
     EXPECT_EQ(object(2).w[0], 26);
-    EXPECT_EQ(object(7).w[2], 76);
+    EXPECT_EQ(object(7).w[2], 1076);
 }
 
 TEST_F(AdvancedEdit, AlignmentsMoveTheSelectionToTheObjectSelectedLast)

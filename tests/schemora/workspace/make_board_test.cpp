@@ -56,13 +56,13 @@ struct StarterPart {
 std::vector<StarterPart> starterPartsWithPackages()
 {
     const std::vector<std::pair<int, int>> two = {{-100, 0}, {100, 0}};
-    const std::vector<std::pair<int, int>> gate = {{-100, -25}, {-100, 25}, {100, 0}};
+    const std::vector<std::pair<int, int>> gate = {{-100, -50}, {-100, 50}, {100, 0}};
     std::vector<StarterPart> parts = {
         {"DEVICE", "100N", two}, {"DEVICE", "10K", two}, {"DEVICE", "C", two},   {"DEVICE", "CP", two},
         {"DEVICE", "D", two},    {"DEVICE", "L", two},   {"DEVICE", "LED", two}, {"DEVICE", "R", two},
         {"DEVICE", "NPN", {{-100, 0}, {50, -100}, {50, 100}}},
         {"DEVICE", "PNP", {{-100, 0}, {50, -100}, {50, 100}}},
-        {"DEVICE", "OPAMP", {{-100, -25}, {-100, 25}, {125, 0}}},
+        {"DEVICE", "OPAMP", {{-100, -50}, {-100, 50}, {150, 0}}},
         {"TTL", "7400", gate}, {"TTL", "7402", gate}, {"TTL", "7404", two}, {"TTL", "7408", gate},
         {"TTL", "7432", gate}, {"TTL", "7486", gate},
     };
@@ -93,17 +93,7 @@ protected:
         click(x, y);
     }
     // A net label typed with the text tool onto a wire.
-    void label(int x, int y, const std::string& name)
-    {
-        ASSERT_TRUE(character('t'));
-        click(x, y);
-        for (char c : name)
-            if (!character(c))
-                view()->SendMessage(plat::kWmChar, static_cast<unsigned char>(c), 1);
-        if (!key(plat::kVkEscape))
-            view()->SendMessage(plat::kWmKeyDown, plat::kVkEscape, 1);
-        harness->idle();
-    }
+    void label(int x, int y, const std::string& name) { typeText(x, y, name); }
     // Each pin of the part at (x, y) gets a short wire outwards with a label naming its net.
     void labelPins(const StarterPart& part, int x, int y, const std::string& prefix)
     {
@@ -156,7 +146,7 @@ TEST_F(MakeBoard, EveryStarterPartIsPlacedByThePlacementProgramWithEveryPinFound
     // Two of each part, one above the other, each pin labelled onto a net with its twin's: no
     // pin is alone on its net, so the board program looks every one of them up.
     const std::vector<StarterPart> parts = starterPartsWithPackages();
-    ASSERT_TRUE(command(701));   // a 10-unit grid: gate inputs lie 25 units off the axis
+    // Drawn on the default grid, which every starter pin's connection end lies on.
     for (size_t i = 0; i < parts.size(); ++i) {
         const int x = -2200 + 800 * static_cast<int>(i % 6), y = -1900 + 1000 * static_cast<int>(i / 6);
         placePart(parts[i].library, parts[i].name, x, y);

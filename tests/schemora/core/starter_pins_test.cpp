@@ -1,0 +1,54 @@
+// Wires drawn on the default grid end on every pin of every starter part, in every orientation.
+#include "schemora/core/starter_parts_fixture.h"
+
+#include "schemora/core/part_library.h"
+#include "schemora/core/part_pins.h"
+#include "schemora/core/sheet_mapping.h"
+
+#include <string>
+#include <vector>
+
+namespace schemora_test {
+namespace {
+
+constexpr std::initializer_list<const char*> kLibraries = {"DEVICE", "TTL", "CONN", "SYMBOL"};
+
+class StarterPins : public StarterPartsView {
+protected:
+    void SetUp() override
+    {
+        if (!startWithStarterLibraries(kLibraries))
+            GTEST_SKIP() << "the starter library has not been built (program folder LIB)";
+    }
+};
+
+TEST_F(StarterPins, EveryPinEndsOnTheDefaultGrid)
+{
+    const int grid = GridStepOf(kFirstGridCommand + 3);
+    ASSERT_EQ(grid, 50);
+    int pins = 0;
+    for (const char* library : kLibraries) {
+        std::vector<std::string> names;
+        ASSERT_TRUE(FillLibraryPartList(names, library, true)) << library;
+        ASSERT_FALSE(names.empty()) << library;
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::string(library) + "\\" + name);
+            ASSERT_EQ(LoadLibraryPart(library, name), 1);
+            for (const int angle : {0, 900, 1800, 2700})
+                for (const bool mirror : {false, true}) {
+                    DrawObject part;
+                    part.w = ObjectWords(kObjPart + g_partSymbols.current, 1000, -500);
+                    part.w[7] = angle | (mirror ? 0x1000 : 0);
+                    for (const PinLead& pin : PartPinLeads(part)) {
+                        ++pins;
+                        EXPECT_EQ(pin.x1 % grid, 0) << "angle " << angle << (mirror ? " mirrored" : "");
+                        EXPECT_EQ(pin.y1 % grid, 0) << "angle " << angle << (mirror ? " mirrored" : "");
+                    }
+                }
+        }
+    }
+    EXPECT_GT(pins, 0);
+}
+
+}  // namespace
+}  // namespace schemora_test
