@@ -423,6 +423,10 @@ void Control::focus(bool gained)
 
 void Control::OnLButtonDown(unsigned flags, Point point)
 {
+    // A field pressed takes the keyboard, as it does on the desktop.
+    if (dialog_ && (kind_ == ControlKind::Edit || kind_ == ControlKind::MultiLineEdit || isCombo(kind_)) &&
+        IsWindowEnabled())
+        SetFocus();
     if (!dialog_ || kind_ != ControlKind::StaticFrame)
         return;
     // A frame that asked for clicks tells its dialog by command, as a clicked static does.
@@ -433,8 +437,8 @@ void Control::OnLButtonDown(unsigned flags, Point point)
 
 void Control::OnLButtonUp(unsigned flags, Point point)
 {
-    // An owner-drawn button shown as a painted surface is clicked by its release.
-    if (dialog_ && kind_ == ControlKind::OwnerDrawButton && IsWindowEnabled()) {
+    // A button is clicked by its release (an owner-drawn one is a painted surface).
+    if (dialog_ && isButton() && IsWindowEnabled()) {
         click();
         return;
     }

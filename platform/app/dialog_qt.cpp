@@ -153,6 +153,11 @@ public:
                 frame->grid->addWidget(w, row - frame->row - 1, ct.column - frame->column, rows, columns);
             else
                 grid->addWidget(w, row, ct.column, rows, columns);
+            // A surface beside a column of rows (an instrument's plot) takes the height the
+            // window is given: its last row grows, and the rows beside it stay packed at its top.
+            if (c->kind() == ControlKind::StaticFrame && rows > 1 && !(ct.style & kCsFixedSize) &&
+                !frameHolding(frames, row, ct.column))
+                grid->setRowStretch(row + rows - 1, 1);
             if (c->kind() == ControlKind::GroupBox && rows > 1)
                 frames.push_back({new QGridLayout(w), row, ct.column, rows, columns});
             WndState& cs = wndState(*c);

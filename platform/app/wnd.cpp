@@ -644,6 +644,13 @@ Wnd* Wnd::SetCapture()
 
 Wnd* Wnd::GetCapture() { return g_capture; }
 
+// Every modal window the host opens first lets go of the capture: the window behind it must not
+// take the clicks meant for the dialog.
+const bool g_modalReleaseRegistered = [] {
+    setModalMouseRelease([] { Wnd::ReleaseCapture(); });
+    return true;
+}();
+
 bool Wnd::ReleaseCapture()
 {
     Wnd* held = g_capture;

@@ -54,6 +54,7 @@ std::vector<std::string> TestUiHost::messageBoxes() const
 
 int TestUiHost::messageBox(std::string_view text, std::string_view caption, unsigned type)
 {
+    releaseMouseForModal();
     note("message box", text);
     note("message box caption", caption);
     return takeNext(messageAnswers_, closedMessageBoxAnswer(type));
@@ -63,6 +64,7 @@ void TestUiHost::messageBeep() { events_.push_back("beep"); }
 
 int TestUiHost::runModal(Dialog& dialog)
 {
+    releaseMouseForModal();
     events_.push_back("dialog " + std::to_string(dialogIdOf ? dialogIdOf(dialog) : 0));
     const auto script = takeNext(dialogScripts_, {});
     return script ? script(dialog) : kIdCancel;
@@ -70,6 +72,7 @@ int TestUiHost::runModal(Dialog& dialog)
 
 FileDialogResult TestUiHost::fileDialog(const FileDialogRequest& request)
 {
+    releaseMouseForModal();
     note(request.open ? "file dialog open" : "file dialog save", request.filter);
     fileRequests_.push_back(request);
     return takeNext(fileAnswers_, {});
@@ -77,12 +80,14 @@ FileDialogResult TestUiHost::fileDialog(const FileDialogRequest& request)
 
 std::optional<FontChoice> TestUiHost::fontDialog(const FontChoice& initial)
 {
+    releaseMouseForModal();
     note("font dialog", initial.face);
     return takeNext(fontAnswers_, {});
 }
 
 std::optional<std::string> TestUiHost::folderDialog(std::string_view title, std::string_view)
 {
+    releaseMouseForModal();
     note("folder dialog", title);
     return takeNext(folderAnswers_, {});
 }
@@ -240,6 +245,7 @@ std::optional<PrintTarget> TestUiHost::defaultPrinter()
 
 bool TestUiHost::printDialog(PrintDialogRequest& request)
 {
+    releaseMouseForModal();
     events_.push_back("print dialog");
     lastPrintDialog_ = request;
     const auto script = takeNext(printDialogScripts_, {});
@@ -248,6 +254,7 @@ bool TestUiHost::printDialog(PrintDialogRequest& request)
 
 bool TestUiHost::printSetupDialog(PrintTarget& target)
 {
+    releaseMouseForModal();
     events_.push_back("print setup");
     const auto script = takeNext(printSetupScripts_, {});
     return script && script(target);
@@ -255,6 +262,7 @@ bool TestUiHost::printSetupDialog(PrintTarget& target)
 
 PreviewAction TestUiHost::showPrintPreview(const PrintPreviewRequest& preview)
 {
+    releaseMouseForModal();
     events_.push_back("print preview");
     lastPreview_ = preview;
     return takeNext(previewAnswers_, PreviewAction::Close);

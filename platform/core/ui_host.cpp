@@ -8,6 +8,7 @@ namespace {
 
 UiHost* g_host = nullptr;
 std::string g_appTitle;
+void (*g_modalMouseRelease)() = nullptr;
 
 }  // namespace
 
@@ -30,6 +31,14 @@ int MessageBox(std::string_view text, unsigned type, std::string_view caption)
 }
 
 void MessageBeep() { uiHost().messageBeep(); }
+
+void releaseMouseForModal()
+{
+    if (g_modalMouseRelease)
+        g_modalMouseRelease();
+}
+
+void setModalMouseRelease(void (*release)()) { g_modalMouseRelease = release; }
 
 int closedMessageBoxAnswer(unsigned type)
 {

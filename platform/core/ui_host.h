@@ -251,4 +251,11 @@ void MessageBeep();
 void setApplicationTitle(std::string title);
 const std::string& applicationTitle();
 
+// A modal window takes the mouse from the window that holds it: a press in a view that opens a
+// dialog or a box must not leave the clicks on that dialog going to the view behind it. Every
+// host calls releaseMouseForModal as a modal window of its own opens; the window layer, which
+// keeps the capture, tells it how the capture is let go.
+void releaseMouseForModal();
+void setModalMouseRelease(void (*release)());
+
 }  // namespace plat

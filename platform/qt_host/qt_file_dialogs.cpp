@@ -53,6 +53,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
 
 FileDialogResult QtUiHost::fileDialog(const FileDialogRequest& request)
 {
+    releaseMouseForModal();
     QFileDialog dialog(dialogParent());
     configureFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -70,6 +71,7 @@ FileDialogResult QtUiHost::fileDialog(const FileDialogRequest& request)
 
 std::optional<FontChoice> QtUiHost::fontDialog(const FontChoice& initial)
 {
+    releaseMouseForModal();
     QFont font(QString::fromStdString(std::string(familyForFace(initial.face))));
     if (initial.height != 0)
         font.setPointSizeF(std::abs(initial.height) / kPixelsPerPoint);
@@ -96,6 +98,7 @@ std::optional<FontChoice> QtUiHost::fontDialog(const FontChoice& initial)
 
 std::optional<std::string> QtUiHost::folderDialog(std::string_view title, std::string_view start)
 {
+    releaseMouseForModal();
     const QString folder = QFileDialog::getExistingDirectory(
         dialogParent(), messageToQString(title), pathToQString(start),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

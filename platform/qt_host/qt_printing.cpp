@@ -22,6 +22,7 @@ std::optional<PrintTarget> QtUiHost::defaultPrinter()
 
 bool QtUiHost::printDialog(PrintDialogRequest& request)
 {
+    releaseMouseForModal();
     QPrinter printer(QPrinter::HighResolution);
     configurePrinter(printer, request.target);
     printer.setFromTo(static_cast<int>(request.fromPage), static_cast<int>(request.toPage));
@@ -45,6 +46,7 @@ bool QtUiHost::printDialog(PrintDialogRequest& request)
 // Setup chooses the printer (or a PDF file) and its paper; no pages are printed from here.
 bool QtUiHost::printSetupDialog(PrintTarget& target)
 {
+    releaseMouseForModal();
     QPrinter printer(QPrinter::HighResolution);
     configurePrinter(printer, target);
     QPrintDialog dialog(&printer, dialogParent());
@@ -58,6 +60,7 @@ bool QtUiHost::printSetupDialog(PrintTarget& target)
 
 PreviewAction QtUiHost::showPrintPreview(const PrintPreviewRequest& preview)
 {
+    releaseMouseForModal();
     if (preview.pages.empty())
         return PreviewAction::Close;
     PrintPreviewWindow window(preview, dialogParent());

@@ -71,6 +71,7 @@ void QtUiHost::setModalRunner(std::function<int(Dialog&)> runner) { modalRunner(
 
 int QtUiHost::messageBox(std::string_view text, std::string_view caption, unsigned type)
 {
+    releaseMouseForModal();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // No widgets can exist yet; the text must still reach the person.
         std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
@@ -96,6 +97,7 @@ void QtUiHost::messageBeep() { QApplication::beep(); }
 
 int QtUiHost::runModal(Dialog& dialog)
 {
+    releaseMouseForModal();
     const auto& runner = modalRunner();
     return runner ? runner(dialog) : kIdCancel;
 }

@@ -90,7 +90,7 @@ void AddAdvancedEditItems(plat::MenuItem& editMenu)
 void AddSearchItems(plat::MenuItem& auxMenu)
 {
     auxMenu.items.push_back(menuItem(kCmdFind, "&Find...\tCtrl+F"));
-    auxMenu.items.push_back(menuItem(kCmdReplaceText, "&Replace Text...\tCtrl+H"));
+    auxMenu.items.push_back(menuItem(kCmdReplaceText, "Re&place...\tCtrl+H"));
     auxMenu.items.push_back(menuItem(kCmdRefNo, "Ref &No..."));
     auxMenu.items.push_back(menuItem(kCmdCheckSchematic, "&Check Schematic..."));
 }

@@ -136,8 +136,9 @@ plat::DialogTemplate instrument(unsigned id, const char* title, int traces, bool
     plat::DialogBuilder b(id, title, kFieldChars);
     const int plotColumn = scope ? 3 : 1;
     // The plot's least size leaves a small window room: the window hides the trace rows that
-    // its plot has no height for.
-    b.add(kIdcPlot, K::StaticFrame, "", 0, plotColumn, 6).rows(traces).size(100, 40);
+    // its plot has no height for. Its last row, below the trace rows, takes the height a larger
+    // window gives.
+    b.add(kIdcPlot, K::StaticFrame, "", 0, plotColumn, 6).rows(traces + 1).size(100, 40);
     for (int i = 0; i < traces; ++i) {
         // Owner-drawn: the trace's name in the trace's colour.
         b.add(kIdcTraceFirst + static_cast<unsigned>(i), K::OwnerDrawButton, "trace " + std::to_string(i + 1), i, 0)
@@ -147,7 +148,7 @@ plat::DialogTemplate instrument(unsigned id, const char* title, int traces, bool
             b.add(kIdcOffsetFirst + static_cast<unsigned>(i), K::PushButton, "O", i, 2);
         }
     }
-    const int row = traces;
+    const int row = traces + 1;
     b.add(kIdcTime, K::PushButton, "Time", row, 0)
         .add(kIdcPrint, K::PushButton, "Print", row, 1)
         .add(kIdcInstrumentSetup, K::PushButton, "Setup", row, 2)

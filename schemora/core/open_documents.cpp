@@ -21,6 +21,15 @@ void RegisterOpenDocument(std::string_view name, CSchemoraDoc* document)
     }
 }
 
+void RenameOpenDocument(const CSchemoraDoc* document, std::string_view name)
+{
+    for (OpenDocSlot& slot : g_openDocs.slots)
+        if (slot.used && slot.document == document) {
+            slot.name = std::string(name);
+            return;
+        }
+}
+
 void ReleaseOpenDocument(CSchemoraDoc* document, bool programClosing)
 {
     for (OpenDocSlot& slot : g_openDocs.slots) {

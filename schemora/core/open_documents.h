@@ -28,6 +28,9 @@ void ClearOpenDocNames();
 // Puts a copy of name and the document into the first free slot and counts it; a full table is
 // left unchanged.
 void RegisterOpenDocument(std::string_view name, CSchemoraDoc* document);
+// A document saved under another name is listed under it, so the next start reopens the file it
+// was saved as; a document without a slot stays unlisted.
+void RenameOpenDocument(const CSchemoraDoc* document, std::string_view name);
 // A closing document frees its slot's name; unless the whole program is closing (its names have
 // been saved already and the count must stay as saved) the slot is cleared and the count drops.
 void ReleaseOpenDocument(CSchemoraDoc* document, bool programClosing);

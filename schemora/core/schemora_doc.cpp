@@ -109,6 +109,12 @@ bool CSchemoraDoc::OnNewDocument()
 
 std::uintmax_t CSchemoraDoc::maxFileBytes() const { return kMaxDrawingFileBytes; }
 
+void CSchemoraDoc::SetPathName(std::string_view path, bool addToMru)
+{
+    plat::Document::SetPathName(path, addToMru);
+    RenameOpenDocument(this, GetPathName());
+}
+
 bool CSchemoraDoc::OnOpenDocument(const std::string& path)
 {
     ToggleActivityIcon();

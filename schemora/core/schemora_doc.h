@@ -16,6 +16,8 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     std::uintmax_t maxFileBytes() const override;
+    // Save As names the document anew; the open-document list follows it.
+    void SetPathName(std::string_view path, bool addToMru = true) override;
 
     // File commands of a drawing (file_commands.cpp).
     void OnFileSaveAsByKind();

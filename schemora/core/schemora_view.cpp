@@ -11,6 +11,7 @@
 #include "schemora/core/current_document.h"
 #include "schemora/core/cursor_snap.h"
 #include "schemora/core/edit_state.h"
+#include "schemora/core/mouse_edit.h"
 #include "schemora/core/schemora_doc.h"
 #include "schemora/core/sheet_mapping.h"
 #include "schemora/core/sheet_painter.h"
@@ -139,11 +140,13 @@ void CSchemoraView::SetSheetMapping(plat::Dc& dc) { ::SetSheetMapping(dc, client
 
 void CSchemoraView::OnActivateView(bool activate, plat::View* activateView, plat::View* deactiveView)
 {
-    // Another drawing's tool, selection and typed text do not carry over to this one.
+    // Another drawing's tool, selection and typed text do not carry over to this one. The tool
+    // goes back to selecting, so the first click here selects as in a drawing never left (and a
+    // right click on what it selected opens its dialog).
     if (activate && g_current.activeDocument && g_current.activeDocument != GetDocument()) {
         EndTextEntry(nullptr);
         ResetEditInteraction();
-        g_editState.CurrentTool = 0;
+        g_editState.CurrentTool = kToolSelect;
     }
     if (activate) {
         LoadCurrentDocument();

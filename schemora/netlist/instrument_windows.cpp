@@ -309,9 +309,11 @@ CLogicAnalyzerDlg::CLogicAnalyzerDlg() : CInstrumentDlg(kIddAnalyzer, true) {}
 
 bool CLogicAnalyzerDlg::OnInitDialog()
 {
-    CInstrumentDlg::OnInitDialog();
+    // Named before the window lays itself out: its first paint, which may come during the
+    // layout, names the traces after the drawing's probes and must not be undone here.
     for (int t = 0; t < kTraceChannels; ++t)
         g_simTraces.names[static_cast<size_t>(t)] = netlist::Format("trace%d", t + 1);
+    CInstrumentDlg::OnInitDialog();
     return true;
 }
 

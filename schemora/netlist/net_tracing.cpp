@@ -63,9 +63,9 @@ void NetTracer::build(int sheet, PinLabeler labeler)
             addName(i, o.w[0], o.w[1], o.text);
         } else if (o.isPart() && o.symbolIndex() >= 1 && o.symbolIndex() <= g_partSymbols.count) {
             if (isGroundSymbol(o)) {
-                addName(i, o.w[0], o.w[1], "GND");
+                addSymbolName(i, o.w[0], o.w[1], "GND");
             } else if (const std::string supply = SupplySymbolNet(g_partSymbols.entries[o.symbolIndex()]); !supply.empty()) {
-                addName(i, o.w[0], o.w[1], supply);
+                addSymbolName(i, o.w[0], o.w[1], supply);
             } else if (labeler) {
                 for (const NetlistPin& pin : PlacedPartPins(o)) {
                     const Segment s{pin.x1, pin.y1, pin.x2, pin.y2};
@@ -76,7 +76,49 @@ void NetTracer::build(int sheet, PinLabeler labeler)
         }
     }
     connectWires();
+    groupWires();
     visited_.assign(wires_.size(), 0);
+}
+
+void NetTracer::groupWires()
+{
+    group_.assign(wires_.size(), -1);
+    groupSymbol_.clear();
+    for (int start = 0; start < static_cast<int>(wires_.size()); ++start) {
+        if (group_[start] >= 0)
+            continue;
+        const int id = static_cast<int>(groupSymbol_.size());
+        groupSymbol_.emplace_back();
+        group_[start] = id;
+        std::vector<int> open{start};
+        while (!open.empty()) {
+            const int w = open.back();
+            open.pop_back();
+            for (int n : wires_[w].neighbours)
+                if (group_[n] < 0) {
+                    group_[n] = id;
+                    open.push_back(n);
+                }
+        }
+    }
+    // Names are kept in object order: of two symbols on one group of wires the first names it.
+    for (const NameSource& n : names_) {
+        if (!n.symbol)
+            continue;
+        wireGrid_.query(n.x - kOnTolerance, n.y - kOnTolerance, n.x + kOnTolerance, n.y + kOnTolerance, [&](int j) {
+            std::string& symbol = groupSymbol_[static_cast<size_t>(group_[j])];
+            if (symbol.empty() && PointOnSegment(n.x, n.y, wires_[j].s, kOnTolerance))
+                symbol = n.text;
+        });
+    }
+}
+
+const std::string* NetTracer::groupSymbol(const std::vector<int>& wires) const
+{
+    for (int w : wires)
+        if (const std::string& symbol = groupSymbol_[static_cast<size_t>(group_[w])]; !symbol.empty())
+            return &symbol;
+    return nullptr;
 }
 
 void NetTracer::connectWires()
@@ -121,7 +163,13 @@ void NetTracer::addName(int index, int x, int y, std::string text)
     names_.push_back({index, x, y, std::move(text)});
 }
 
-bool NetTracer::nameOn(const Segment& s, std::string& name) const
+void NetTracer::addSymbolName(int index, int x, int y, std::string text)
+{
+    addName(index, x, y, std::move(text));
+    names_.back().symbol = true;
+}
+
+bool NetTracer::nameOn(const Segment& s, TraceResult& result) const
 {
     int best = -1;
     nameGrid_.query(std::min(s.x1, s.x2) - kOnTolerance, std::min(s.y1, s.y2) - kOnTolerance,
@@ -132,7 +180,8 @@ bool NetTracer::nameOn(const Segment& s, std::string& name) const
                     });
     if (best < 0)
         return false;
-    name = names_[best].text;
+    result.name = names_[best].text;
+    result.symbolName = names_[best].symbol;
     return true;
 }
 
@@ -183,7 +232,7 @@ std::vector<int> NetTracer::wiresThroughDotsNear(const Segment& s) const
 
 bool NetTracer::visit(const Segment& s, const std::vector<int>& next, int part, int depth, TraceResult& result)
 {
-    if (nameOn(s, result.name)) {
+    if (nameOn(s, result)) {
         result.found = true;
         return true;
     }
@@ -209,6 +258,12 @@ TraceResult NetTracer::trace(const Segment& lead, int part)
         std::fill(visited_.begin(), visited_.end(), 0);
         stamp_ = 1;
     }
-    visit(lead, wiresTouching(lead), part, 0, result);
+    const std::vector<int> touching = wiresTouching(lead);
+    visit(lead, touching, part, 0, result);
+    if (result.found && !result.symbolName && !result.stackFull)
+        if (const std::string* symbol = groupSymbol(touching)) {
+            result.name = *symbol;
+            result.symbolName = true;
+        }
     return result;
 }

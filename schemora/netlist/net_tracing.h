@@ -45,6 +45,7 @@ struct TouchingPin {
 struct TraceResult {
     bool found = false;
     std::string name;                     // the first net name met
+    bool symbolName = false;              // that name is a ground or supply symbol's
     std::vector<TouchingPin> touchingPins;
     bool stackFull = false;
 };
@@ -58,7 +59,8 @@ public:
     void build(int sheet, PinLabeler labeler);
 
     // Depth-first search from the pin lead of part `part` over the wires; stops at the first
-    // net name.
+    // net name. A ground or supply symbol on the wires reached outranks a net name typed on
+    // them: the symbol joins the whole wire to its net, whichever pin the search starts from.
     TraceResult trace(const Segment& lead, int part);
 
     // A default net name the netlister put on the drawing at (x, y) as object `index`.
@@ -73,6 +75,7 @@ private:
         int index = 0;
         int x = 0, y = 0;
         std::string text;
+        bool symbol = false;   // a ground or supply symbol, not a typed text
     };
     struct PartPin {
         int part = 0;
@@ -81,8 +84,12 @@ private:
     };
 
     void connectWires();
+    // Numbers the groups of wires joined to each other and notes the first symbol on each.
+    void groupWires();
+    void addSymbolName(int index, int x, int y, std::string text);
+    const std::string* groupSymbol(const std::vector<int>& wires) const;
     bool visit(const Segment& s, const std::vector<int>& next, int part, int depth, TraceResult& result);
-    bool nameOn(const Segment& s, std::string& name) const;
+    bool nameOn(const Segment& s, TraceResult& result) const;
     void notePins(const Segment& s, int part, TraceResult& result) const;
     std::vector<int> wiresTouching(const Segment& s) const;
     std::vector<int> wiresThroughDotsNear(const Segment& s) const;
@@ -92,6 +99,8 @@ private:
     std::vector<PartPin> pins_;
     std::vector<std::pair<int, int>> dots_;
     SpatialGrid wireGrid_, nameGrid_, pinGrid_, dotGrid_;
+    std::vector<int> group_;                  // by wire
+    std::vector<std::string> groupSymbol_;    // by group; empty without a symbol
     std::vector<uint32_t> visited_;
     uint32_t stamp_ = 0;
 };

@@ -88,6 +88,16 @@ std::string withMicroSigns(std::string value)
 
 std::string libraryOf(const std::string& symbolFile) { return symbolFile.substr(0, symbolFile.find('\\')); }
 
+// The part type's package text holds the through-hole package, a comma and the surface-mount
+// one; a text without a comma serves both.
+std::string mountingPackage(const PartSymbol& symbol, bool surface)
+{
+    const size_t comma = symbol.package.find(',');
+    if (!surface)
+        return symbol.package.substr(0, comma);
+    return comma == std::string::npos ? symbol.package : symbol.package.substr(comma + 1);
+}
+
 DrawObject* partAt(int index)
 {
     if (index < 1 || index > g_current.count || static_cast<size_t>(index) >= g_current.objects.size())
@@ -144,7 +154,9 @@ bool CEditPartDlg::OnInitDialog()
     const bool user = !label.package.empty();
     CheckRadioButton(scm::kIdcPartDefaultPackage, scm::kIdcPartUserPackage,
                      user ? scm::kIdcPartUserPackage : scm::kIdcPartDefaultPackage);
-    SetDlgItemText(scm::kIdcPartPackage, user ? label.package : "None");
+    // A part without a package of its own shows the one its part type gives for its mounting.
+    const std::string typePackage = mountingPackage(*symbol, (fields & kSurfaceBit) != 0);
+    SetDlgItemText(scm::kIdcPartPackage, user ? label.package : typePackage.empty() ? "None" : typePackage);
     EnableDlgItem(scm::kIdcPartBrowse, user);
 
     SetDlgItemText(scm::kIdcPartRotation, quill::AngleText(PartOrientation(part->w[7])));
@@ -183,17 +195,15 @@ void CEditPartDlg::OnThruHole()
     const DrawObject* part = partAt(index_);
     const PartSymbol* symbol = part ? SymbolOfInstance(*part) : nullptr;
     if (symbol)
-        SetDlgItemText(scm::kIdcPartPackage, symbol->package.substr(0, symbol->package.find(',')));
+        SetDlgItemText(scm::kIdcPartPackage, mountingPackage(*symbol, false));
 }
 
 void CEditPartDlg::OnSurface()
 {
     const DrawObject* part = partAt(index_);
     const PartSymbol* symbol = part ? SymbolOfInstance(*part) : nullptr;
-    if (!symbol)
-        return;
-    const size_t comma = symbol->package.find(',');
-    SetDlgItemText(scm::kIdcPartPackage, comma == std::string::npos ? symbol->package : symbol->package.substr(comma + 1));
+    if (symbol)
+        SetDlgItemText(scm::kIdcPartPackage, mountingPackage(*symbol, true));
 }
 
 void CEditPartDlg::OnDefaultPackage() { EnableDlgItem(scm::kIdcPartBrowse, false); }

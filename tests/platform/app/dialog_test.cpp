@@ -2,6 +2,7 @@
 #include "platform/app/dialog.h"
 #include "platform/app/win_constants.h"
 #include "platform/app/property_sheet.h"
+#include "platform/app/wnd.h"
 #include "platform/app/wnd_state.h"
 #include "platform/core/test_ui_host.h"
 #include "platform/qt_host/qt_ui_host.h"
@@ -21,6 +22,8 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -454,5 +457,36 @@ TEST(QtModalDialogs, OpenWhereTheyPlacedThemselvesKeptOnTheScreenWithTheFocusThe
     EXPECT_EQ(far.DoModal(), plat::kIdOk);
     EXPECT_TRUE(far.room.contains(far.shown)) << "the whole window stays on the screen";
     EXPECT_GT(far.shown.left(), near.shown.left());
+    plat::QtUiHost::setModalRunner(nullptr);
+}
+
+// A press in a window that holds the mouse and opens a modal window: the modal window gets the
+// mouse, whether a dialog of the program or a box of the desktop, and the window behind it no
+// longer holds the capture.
+TEST(QtModalDialogs, TakeTheMouseFromTheWindowThatHeldIt)
+{
+    registerDialogs();
+    plat::QtUiHost host;
+    plat::QtUiHost::setModalRunner(plat::runDialogWithQt);
+    plat::Wnd view;
+    ASSERT_TRUE(view.Create(nullptr, plat::kWsVisible, 1, plat::Rect{0, 0, 200, 150}));
+    const auto grabbedWhileShown = [&](const std::function<void()>& open) {
+        view.SetCapture();
+        EXPECT_EQ(QWidget::mouseGrabber(), view.state()->surface->viewport());
+        const QWidget* grabber = view.state()->surface->viewport();
+        plat::Wnd* captured = &view;
+        QTimer::singleShot(0, [&] {
+            grabber = QWidget::mouseGrabber();
+            captured = plat::Wnd::GetCapture();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        open();
+        return grabber != nullptr || captured != nullptr;
+    };
+    EXPECT_FALSE(grabbedWhileShown([] { plat::MessageBox("Cannot edit this text"); })) << "message box";
+    SetupDlg dlg;
+    EXPECT_FALSE(grabbedWhileShown([&] { dlg.DoModal(); })) << "dialog";
+    view.DestroyWindow();
     plat::QtUiHost::setModalRunner(nullptr);
 }

@@ -311,6 +311,32 @@ TEST_F(PartPlacement, TheExampleDrawingMadeByHandNetlistsLikeTheShippedOne)
     EXPECT_EQ(withoutHeader(byHand), "Number of signals found=3\ndef0----r1-1\ndef1----r1-2,c1-1\ndef2----c1-2\n");
 }
 
+// A net name typed on the wire from a resistor to a ground symbol: the wire is still tied to
+// ground, so the resistor's pin lies in the ground net with the other grounded pin, one net.
+TEST_F(PartPlacement, ANameOnAWireToAGroundSymbolKeepsTheNetGrounded)
+{
+    choosePart("DEVICE", "R");
+    place(0, 0);
+    place(0, 400);
+    choosePart("DEVICE", "GND");
+    place(-400, 0);
+    place(-400, 400);
+    key(plat::kVkEscape);
+    wire(-100, 0, -250, 0);
+    wire(-250, 0, -400, 0);
+    wire(-100, 400, -400, 400);
+    wire(100, 0, 300, 0);
+    wire(300, 0, 300, 400);
+    wire(300, 400, 100, 400);
+    const std::string plain = withoutHeader(netlistOf("plain.pic"));
+    EXPECT_NE(plain.find("----r1-1,r2-1\n"), std::string::npos) << plain;
+    DrawingDocData& data = doc()->data();
+    data.objects[++data.objectCount] = MakeDrawObject(ObjectWords(kObjText, -150, 0, (8 << 8) | 1), "X");
+    view()->LoadCurrentDocument();
+    const std::string named = withoutHeader(netlistOf("named.pic"));
+    EXPECT_EQ(named, plain) << "the ground symbol names the net the text lies on";
+}
+
 // The example's two wires meeting on the ground symbol's pin keep their dot when it is
 // loaded, redrawn and saved, and the netlist stays as it was.
 TEST_F(PartPlacement, TheGroundPinOfTheExampleKeepsItsDot)

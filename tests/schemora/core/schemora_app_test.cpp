@@ -16,6 +16,7 @@
 #include "schemora/core/drawing_file.h"
 #include "schemora/core/schemora_app.h"
 #include "schemora/core/schematic_helpers.h"
+#include "schemora/core/open_documents.h"
 #include "schemora/core/schemora_doc.h"
 #include "schemora/core/sheet_state.h"
 #include "schemora/core/schemora_view.h"
@@ -256,6 +257,30 @@ TEST_F(SchemoraStart, ClosingWritesTheSettingsAndKeepsTheOpenDrawingsListed)
     EXPECT_NE(text.find("BackupTime=2"), std::string::npos) << text;
     EXPECT_NE(text.find("file#0=untitled1"), std::string::npos) << text;
     EXPECT_NE(text.find("files=1"), std::string::npos) << text;
+}
+
+// With Startup File on, a new drawing saved under a name is reopened by that name at the next
+// start, not as the blank drawing it began as.
+TEST_F(SchemoraStart, ADrawingSavedAsIsReopenedByItsNewName)
+{
+    writeIni("DoTips=0\nstartup=1\n");
+    g_openDocs = OpenDocTable{};   // no drawing of an earlier run is listed
+    {
+        auto harness = start();
+        ASSERT_TRUE(harness.start());
+        host.answerFileDialog({folder.file("newx.pic"), 1});
+        ASSERT_TRUE(harness.command(plat::kIdFileSaveAs));
+        ASSERT_TRUE(std::filesystem::exists(folder.file("newx.pic")));
+        harness.close();
+    }
+    const std::string text = iniText();
+    EXPECT_NE(text.find("=" + folder.file("newx.pic") + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("untitled1"), std::string::npos) << text;
+    auto harness = start();
+    ASSERT_TRUE(harness.start());
+    ASSERT_NE(activeDrawing(), nullptr);
+    EXPECT_EQ(activeDrawing()->GetPathName(), folder.file("newx.pic"));
+    harness.close();
 }
 
 TEST_F(SchemoraStart, ObjectCountAndStatusTextGoToTheOpenPartEditor)

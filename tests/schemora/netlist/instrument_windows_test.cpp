@@ -7,6 +7,12 @@
 #include "schemora/netlist/instrument_plot.h"
 #include "schemora/netlist/instrument_windows.h"
 
+#include "platform/app/wnd_state.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QWidget>
+
 #include <algorithm>
 #include <set>
 
@@ -96,6 +102,25 @@ TEST_F(Instruments, ScopeOpensSmallAndShowsTheTraceRowsItsPlotHasRoomFor)
                     if (call.pen.color == TraceColor(t))
                         traced.insert(call.pen.color);
         EXPECT_EQ(static_cast<int>(traced.size()), std::min(c.rows, 7)) << "trace 8 shares the cursor's white";
+    }
+}
+
+// A scope window made larger gives its plot the height: the plot fills the window above the
+// bottom rows of buttons, and shows all eight trace rows.
+TEST_F(Instruments, ThePlotGrowsWithItsWindow)
+{
+    ASSERT_TRUE(theScopeDlg.Open(nullptr));
+    plat::showModelessWithQt(theScopeDlg);
+    QWidget* window = theScopeDlg.state()->widget;
+    ASSERT_NE(window, nullptr);
+    for (const QSize size : {QSize(900, 600), QSize(700, 900)}) {
+        SCOPED_TRACE(size.height());
+        window->resize(size);
+        window->layout()->activate();
+        QApplication::processEvents();
+        const QWidget* plot = theScopeDlg.GetDlgItem(kIdcPlot)->state()->widget;
+        EXPECT_GT(plot->height(), size.height() - 150) << "no band of nothing below the plot";
+        EXPECT_EQ(theScopeDlg.visibleTraces(), 8);
     }
 }
 

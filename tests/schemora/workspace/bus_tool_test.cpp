@@ -6,6 +6,8 @@
 #include "schemora/core/edit_state.h"
 #include "schemora/core/object_store.h"
 #include "schemora/workspace/bus_tool.h"
+#include "support/mouse_click.h"
+#include "platform/app/wnd.h"
 
 #include <string>
 #include <vector>
@@ -132,6 +134,26 @@ TEST_F(BusTool, AHorizontalBusOrAnEmptyRootNameGetsNoRippers)
     drawBus(2000, 0, 2100, 100, "", "");
     EXPECT_EQ(object(kParts + 3).w[2], 2000);
     EXPECT_EQ(object(kParts + 3).w[3], 100);
+}
+
+// The dialog opens from a press while the view holds the mouse: it takes the mouse, so its fields
+// and its OK answer clicks.
+TEST_F(BusTool, TheSetupDialogOpenedByAPressAnswersTheMouse)
+{
+    ASSERT_TRUE(character('b'));
+    host.answerDialog([](plat::Dialog& d) {
+        EXPECT_EQ(plat::Wnd::GetCapture(), nullptr) << "the view behind would take every click";
+        quill_test::mouseClick(d, kIdcBusRootName);
+        d.TypeDlgItemText(kIdcBusRootName, "Q");
+        quill_test::mouseClick(d, kIdcBusIndex);
+        d.TypeDlgItemText(kIdcBusIndex, "4");
+        quill_test::mouseClick(d, plat::kIdOk);
+        return d.modalResult();
+    });
+    click(1000, 0);
+    EXPECT_EQ(pane(0), "Click at 2nd endpoint");
+    click(1000, 2000);
+    EXPECT_EQ(namesFrom(kParts + 2), (std::vector<Name>{{"Q4", 1100, 800}, {"Q5", 1100, 850}, {"Q6", 850 + 162, 1000}}));
 }
 
 TEST_F(BusTool, CancelGivesTheRecordBack)

@@ -4,6 +4,7 @@
 
 #include "common/part_edit_fields.h"
 #include "platform/app/dialog.h"
+#include "platform/app/frame_wnd.h"
 #include "platform/app/keys.h"
 #include "resources/schemora/part_dialog_ids.h"
 #include "resources/schemora/schemora_ids.h"
@@ -126,7 +127,7 @@ TEST_F(EditPart, OkWritesTheWordsAndTheLabelAsOneUndoStep)
     EXPECT_EQ(shown[std::to_string(kIdcPartSymbolFile)], "TTL\\7400");
     EXPECT_EQ(shown[std::to_string(kIdcPartModelFile)], "TTL.LIB");
     EXPECT_EQ(shown[std::to_string(kIdcPartSimKind)], "(Digital)");
-    EXPECT_EQ(shown[std::to_string(kIdcPartPackage)], "None");
+    EXPECT_EQ(shown[std::to_string(kIdcPartPackage)], "DIP14") << "the part type's own package";
     EXPECT_EQ(shown[std::to_string(kIdcPartValue)], "TTL\\7400");
     EXPECT_EQ(refused, -1);
     EXPECT_EQ(host.count("message box: No library part is named 10\xB5" "F\nThe value names the part the drawing keeps."), 1);
@@ -171,6 +172,8 @@ TEST_F(EditPart, InstanceSymbolAndPackageEdgeCases)
     EXPECT_STREQ(object(1).text, "LED:\\DEVICE\\LED");
 
     editWith([](plat::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(kIdcPartPackage), "LED3MM") << "Default shows the part type's package";
+        EXPECT_EQ(d.IsDlgButtonChecked(kIdcPartDefaultPackage), 1);
         d.PressButton(kIdcPartSurface);
         EXPECT_EQ(d.GetDlgItemText(kIdcPartPackage), "LED3MM") << "no surface package: the whole text";
         d.PressButton(kIdcPartUserPackage);
@@ -189,6 +192,26 @@ TEST_F(EditPart, InstanceSymbolAndPackageEdgeCases)
         return d.PressButton(plat::kIdCancel);
     });
     EXPECT_EQ(object(1).w, before.w);
+}
+
+// After another drawing was shown, a click selects the part and the first right click on it
+// opens Edit Part, as in a drawing that was never left.
+TEST_F(EditPart, TheFirstRightClickAfterSwitchingDrawingsOpensEditPart)
+{
+    placeOne("TTL", "7400");
+    auto& frame = static_cast<plat::MDIFrameWnd&>(*plat::GetMainWnd());
+    plat::MDIChildWnd* drawing = frame.MDIGetActive();
+    ASSERT_TRUE(command(plat::kIdFileNew));
+    ASSERT_NE(frame.MDIGetActive(), drawing);
+    frame.MDIActivate(drawing);
+    click(0, 0);
+    ASSERT_EQ(g_editState.selectionCount, 1);
+    int opened = 0;
+    editWith([&](plat::Dialog& d) {
+        ++opened;
+        return d.PressButton(plat::kIdCancel);
+    });
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(EditPart, GroundsAndSignalSourcesAreNotEditedHere)

@@ -10,6 +10,7 @@
 #include "schemora/core/current_document.h"
 #include "schemora/core/edit_state.h"
 #include "schemora/core/mouse_edit.h"
+#include "schemora/core/object_extents.h"
 #include "schemora/core/part_terminals.h"
 #include "schemora/core/settings.h"
 
@@ -61,6 +62,25 @@ TEST_F(PartEditorMouse, HandlesShowResizeCursorsAndADragThereReshapes)
         EXPECT_EQ(plat::GetCursor(), plat::kIdcSizeWE);
         h.move(-1050, -600);
         EXPECT_EQ(plat::GetCursor(), normal);
+        h.e.SetModified(false);
+        h.command(kCmdEditorClose);
+    });
+}
+
+// The part's name and reference texts are not typed over; the box that says so opens from a
+// press and takes the mouse from the area.
+TEST_F(PartEditorMouse, TheBoxRefusingToEditAFixedTextTakesTheMouse)
+{
+    runEditor([&](EditorHand& h) {
+        ASSERT_EQ(h.record(1).type(), kObjText);
+        h.key('T');
+        const plat::Rect box = TextBox(h.record(1)).normalized();
+        const int x = (box.left + box.right) / 2, y = box.bottom - (box.bottom - box.top) / 4;
+        h.move(x, y);
+        h.mouse(plat::kWmLButtonDown, x, y, plat::kMkLButton);
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Cannot edit this text"});
+        EXPECT_EQ(plat::Wnd::GetCapture(), nullptr) << "the box's clicks would go to the area";
+        h.mouse(plat::kWmLButtonUp, x, y, 0);
         h.e.SetModified(false);
         h.command(kCmdEditorClose);
     });

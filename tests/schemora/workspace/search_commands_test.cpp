@@ -2,6 +2,9 @@
 #include "schemora_commands_fixture.h"
 
 #include "common/find_replace_dialogs.h"
+#include "platform/app/frame_wnd.h"
+#include "platform/app/menu.h"
+#include "platform/app/win_app.h"
 #include "resources/schemora/advanced_edit_ids.h"
 #include "schemora/core/undo_ring.h"
 #include "support/find_replace_answers.h"
@@ -83,6 +86,7 @@ TEST_F(SearchCommands, CtrlFOpensFindAndCtrlHReplaceText)
     host.answerDialog(replaceAnswer("VIN", "VCC", kIdcReplaceAll));
     ASSERT_TRUE(EditView::key('H', true));
     EXPECT_TRUE(host.shown("dialog 148"));
+    EXPECT_EQ(plat::GetMainWnd()->GetMenu()->GetMenuString(kCmdReplaceText), "Re&place...\tCtrl+H");
     EXPECT_STREQ(object(1).text, "VCC");
     EXPECT_TRUE(host.shown("message box: Number of replacements made:1"));
 }

@@ -191,6 +191,39 @@ TEST_F(StepReplay, ViewingResultsThatAreAPipeOrAFolderIsRefusedAtOnce)
     EXPECT_TRUE(host.shown("text viewer: " + out.string()));
 }
 
+// The analyzer names its traces after the drawing's probes and draws the listing's levels, each
+// time it opens; Step replays the same listing afterwards.
+TEST_F(StepReplay, TheAnalyzerShowsTheProbesAndLevelsOfTheListing)
+{
+    auto harness = start({folder.file("logic.pic")});
+    ASSERT_TRUE(harness.start());
+    addProbesAndLamps();
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(harness.command(scm::kCmdAnalyzer));
+        harness.idle();
+        EXPECT_EQ(g_simTraces.names[0], "A") << "the name the trace's button shows";
+        EXPECT_EQ(g_simTraces.names[1], "B");
+        EXPECT_EQ(g_simTraces.names[2], "trace3");
+        EXPECT_EQ(g_simTraces.digitalCount, 40);
+        std::string a, b;
+        for (size_t i = 0; i < 6; ++i) {
+            a += static_cast<char>(g_simTraces.samples[0][i]);
+            b += static_cast<char>(g_simTraces.samples[1][i]);
+        }
+        EXPECT_EQ(a, "010101");
+        EXPECT_EQ(b, "001100");
+        EXPECT_EQ(g_simTraces.samples[2][0], '0') << "a trace without a probe lies low";
+        EXPECT_EQ(g_simTraces.samples[2][2], '0');
+        closeBox(theLogicAnalyzerDlg, harness);
+    }
+    ASSERT_TRUE(harness.command(scm::kCmdStep));
+    EXPECT_EQ(g_simTraces.digitalCount, 40);
+    EXPECT_EQ(g_simTraces.names[0], "A");
+    closeBox(theStepControlDlg, harness);
+    harness.close();
+}
+
 TEST_F(StepReplay, EscapeClosesTheInstrumentWindows)
 {
     auto harness = start({folder.file("logic.pic")});

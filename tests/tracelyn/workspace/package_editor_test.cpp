@@ -162,6 +162,33 @@ TEST_F(PackageEditorTest, NewPartDrawsNumberedPadsAndGivesTheBoardBack)
     EXPECT_EQ(thePartEditor, nullptr);
 }
 
+// The package's reference and name texts are not typed over: the box that says so opens from a
+// press in the drawing area and takes the mouse from it.
+TEST_F(PackageEditorTest, TheBoxRefusingToEditAFixedTextTakesTheMouse)
+{
+    inEditor([&] { command(kCmdNewPackagePart); }, [&](CLibPartEditorDlg& editor) {
+        // Where board points lie in the area: two pads dropped a known distance apart.
+        typeKey(editor, 'C');
+        clickArea(editor, 300, 200);
+        clickArea(editor, 500, 400);
+        ASSERT_EQ(g_board.count, 4);
+        const BoardObject& a = editor.record(3);
+        const BoardObject& b = editor.record(4);
+        ASSERT_NE(b.w[0], a.w[0]);
+        ASSERT_NE(b.w[1], a.w[1]);
+        const BoardBox text = GetObjectExtent(1, kExtentPlain);
+        const int x = 300 + static_cast<int>(int64_t{200} * ((text.left + text.right) / 2 - a.w[0]) / (b.w[0] - a.w[0]));
+        const int y = 200 + static_cast<int>(int64_t{200} * ((text.top + text.bottom) / 2 - a.w[1]) / (b.w[1] - a.w[1]));
+        send(editor, kCmdToolText);
+        plat::Control* area = editor.GetDlgItem(kIdcEditorDrawingArea);
+        area->SendMessage(plat::kWmMouseMove, 0, at(x, y));
+        area->SendMessage(plat::kWmLButtonDown, plat::kMkLButton, at(x, y));
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Cannot edit this text"});
+        EXPECT_EQ(plat::Wnd::GetCapture(), nullptr) << "the box's clicks would go to the area";
+        area->SendMessage(plat::kWmLButtonUp, 0, at(x, y));
+    });
+}
+
 TEST_F(PackageEditorTest, WizardPartSavesAndReopensWithItsLabels)
 {
     inEditor([&] { command(kCmdNewPackagePart); }, [&](CLibPartEditorDlg& editor) {
