@@ -122,6 +122,8 @@ TEST_F(Instruments, ThePlotGrowsWithItsWindow)
         EXPECT_GT(plot->height(), size.height() - 150) << "no band of nothing below the plot";
         EXPECT_EQ(theScopeDlg.visibleTraces(), 8);
     }
+    // The program's one scope outlives the test: its real window goes before Qt does.
+    theScopeDlg.DestroyWindow();
 }
 
 // Each trace button shows the trace's name (at most seven characters) in the trace's colour
