@@ -516,11 +516,12 @@ TEST_F(BoardTest, VersionSevenPartRotationWithAPackage)
     BoardDocumentData back;
     ASSERT_EQ(read(back, f.bytes), 2);
     const BoardObject& part = (*back.objects)[2];
-    EXPECT_EQ(part.kind(), kKindPart);
+    // The part is drawn as its package and keeps its label, as a part of today's files.
+    EXPECT_EQ(part.kind(), kKindPart + g_packages.current);
     EXPECT_EQ(part.w[6], 2700 + 4096);
     EXPECT_EQ(part.w[5], (3 << 6) | 1);
     EXPECT_EQ(part.w[7], 3);
-    EXPECT_EQ(textOf(part), "U:DIP\\14");
+    EXPECT_EQ(textOf(part), "U");
     EXPECT_EQ(part.w[0], 50);
 }
 
