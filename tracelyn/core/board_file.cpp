@@ -175,6 +175,7 @@ private:
     std::array<uint8_t, kRecordSize> record_{};
     bool toldNoPackageNumber_ = false;
     bool countCapped_ = false;   // the header counted more objects than a board holds
+    bool countGiven_ = false;    // the header gave a count the records can be held to
     int pendingMarkers_ = 0;     // marker records of the first package block met among the objects
 };
 
@@ -216,6 +217,7 @@ void BoardReader::run(int firstIndex, int32_t* count)
         }
         const int firstNew = slot;
         bool cutShort = false;
+        bool endedEarly = false;
         int32_t r = 0;
         for (; r < headerCount && slot <= lastSlot; ++r) {
             // A header may count deleted slots, which write no records: a file ending between
@@ -223,6 +225,7 @@ void BoardReader::run(int firstIndex, int32_t* count)
             const Next next = readObjectRecord();
             if (next != Next::Whole) {
                 cutShort = next == Next::Cut;
+                endedEarly = next == Next::End;
                 break;
             }
             // An export whose count took in deleted slots reaches its package blocks early.
@@ -245,6 +248,8 @@ void BoardReader::run(int firstIndex, int32_t* count)
         const bool recordsBeyondCount = r == headerCount && !countCapped_ && mode_ == kFileModeBoard && !file_.atEnd();
         if (cutShort || recordsBeyondCount)
             ReportPartlyRead(file_, filled);
+        else if (endedEarly && countGiven_)
+            ReportFewerThanCounted(file_, r, headerCount);
         g_board.count = firstIndex + filled;
         resolveParts(firstNew, slot - 1);
         // Before version 11 coordinates were whole mils.
@@ -272,12 +277,14 @@ bool BoardReader::readHeader(int32_t* count)
     if (version_ >= 9)
         n = le::getS32(record_, 0);
     // A negative count stands for "as many as there are": the file's end ends it.
+    countGiven_ = n >= 0;
     if (n < 0)
         n = kNegativeCountStandIn;
     if (n >= kMaxBoardObjects) {
         plat::MessageBox("Database FULL--objects not loaded");
         n = kMaxBoardObjects;
         countCapped_ = true;
+        countGiven_ = false;
     }
     *count = n;
 
