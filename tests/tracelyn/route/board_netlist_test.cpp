@@ -347,11 +347,12 @@ TEST_F(BoardNetlistTest, TablesThatWouldOverflowStopWithAMessage)
     EXPECT_EQ(NetTable()[18].firstConnection + NetTable()[18].connectionCount, kMaxConnections);
     EXPECT_EQ(ConnectionTable()[kMaxConnections - 1].next, -1);
 
-    // More nets than the table holds.
+    // More nets than the table holds, each drawn as a rats-nest line: pins of two parts (the
+    // row's own pads overlap, and copper that overlaps is one conductor, joined already).
     host.clearEvents();
     std::string lines;
     for (int i = 0; i <= kMaxNets; ++i)
-        lines += "N" + std::to_string(i) + "----p1-1,p1-2\n";
+        lines += "N" + std::to_string(i) + "----p1-1,p2-1\n";
     writeNetlist(netlistHeader(kMaxNets + 1) + lines);
     EXPECT_EQ(BuildRatsNest(1), 1);
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Too many nets in netlist (at most 2000)"});
