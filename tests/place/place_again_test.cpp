@@ -5,6 +5,7 @@
 #include "place/board_placement.h"
 #include "platform/app/dialog.h"
 #include "platform/system/paths.h"
+#include "resources/tracelyn/board_search_ids.h"
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
@@ -74,6 +75,32 @@ protected:
             PlaceDesign({folder.file("design.ref"), folder.file("design.net"), folder.file("design.tlz"), false});
         ASSERT_TRUE(placed.written) << placed.refusal;
     }
+    // Opened as Make PCB opens it: the offered run routes it wholly, and routing it again or
+    // drawing its rats nest lays nothing; File > Save. `traces` receives its traces.
+    void routeAndSave(std::vector<Words>& traces)
+    {
+        RoutingAnswers answers;
+        plat::AppHarness harness = start({folder.file("design.tlz")});
+        ASSERT_TRUE(harness.start());
+        ASSERT_EQ(answers.summaries(), 1);
+        {
+            SCOPED_TRACE("first run");
+            expectWhollyRouted();
+        }
+        traces = records(kKindLine);
+        ASSERT_FALSE(traces.empty());
+        EXPECT_TRUE(records(kKindNoRoute).empty());
+
+        // Routing it again lays no copper: every connection is made already.
+        EXPECT_TRUE(harness.command(tly::kCmdBatchRoute));
+        EXPECT_EQ(answers.summaries(), 2);
+        EXPECT_EQ(records(kKindLine), traces);
+        // Nor does the rats nest drawn again show a line.
+        EXPECT_TRUE(harness.command(tly::kCmdRatsNest));
+        EXPECT_TRUE(records(kKindNoRoute).empty());
+        EXPECT_TRUE(harness.command(plat::kIdFileSave));
+        harness.close();
+    }
     static std::vector<Words> records(int kind)
     {
         std::vector<Words> found;
@@ -108,30 +135,8 @@ TEST_F(PlaceAgain, ARoutedBoardGainsCopperOnlyForTheNewConnections)
         GTEST_SKIP() << "the program folder has not been laid out";
     ASSERT_NO_FATAL_FAILURE(makeBoard(std::string(kReferences), std::string(kNets)));
     std::vector<Words> traces;
-    {
-        // Opened as Make PCB opens it: the offered run routes it; File > Save.
-        RoutingAnswers answers;
-        plat::AppHarness harness = start({folder.file("design.tlz")});
-        ASSERT_TRUE(harness.start());
-        ASSERT_EQ(answers.summaries(), 1);
-        {
-            SCOPED_TRACE("first run");
-            expectWhollyRouted();
-        }
-        traces = records(kKindLine);
-        ASSERT_FALSE(traces.empty());
-        EXPECT_TRUE(records(kKindNoRoute).empty());
+    ASSERT_NO_FATAL_FAILURE(routeAndSave(traces));
 
-        // Routing it again lays no copper: every connection is made already.
-        EXPECT_TRUE(harness.command(tly::kCmdBatchRoute));
-        EXPECT_EQ(answers.summaries(), 2);
-        EXPECT_EQ(records(kKindLine), traces);
-        // Nor does the rats nest drawn again show a line.
-        EXPECT_TRUE(harness.command(tly::kCmdRatsNest));
-        EXPECT_TRUE(records(kKindNoRoute).empty());
-        EXPECT_TRUE(harness.command(plat::kIdFileSave));
-        harness.close();
-    }
 
     // A resistor added to the schematic across the output, Make PCB again: two rats-nest lines,
     // one for each of its pins; Process > Batch Route routes those two.
@@ -155,6 +160,41 @@ TEST_F(PlaceAgain, ARoutedBoardGainsCopperOnlyForTheNewConnections)
     EXPECT_LE(after.size(), traces.size() + 12) << "copper for the two new connections only";
     for (const std::string& text : answers.messageBoxes())
         EXPECT_FALSE(text.starts_with("Coordinates")) << text;
+}
+
+// A wire taken out of the schematic, Make PCB again: its trace stays on the board, and with the
+// netlist loaded, Aux > Check finds it joining two nets and Compare Nets names them.
+TEST_F(PlaceAgain, TheTraceOfAWireTakenOutIsFound)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    ASSERT_NO_FATAL_FAILURE(makeBoard(std::string(kReferences), std::string(kNets)));
+    std::vector<Words> traces;
+    ASSERT_NO_FATAL_FAILURE(routeAndSave(traces));
+
+    // The wire from R1 to C1 gone: each pin is a net of its own.
+    ASSERT_NO_FATAL_FAILURE(makeBoard(std::string(kReferences),
+                                      "IN----j1-1,r1-1\nOUT----r1-2\nN5----c1-1\nGND----j1-2,c1-2\n"));
+    RoutingAnswers answers(false);
+    plat::AppHarness harness = start({folder.file("design.tlz")});
+    ASSERT_TRUE(harness.start());
+    EXPECT_EQ(records(kKindLine), traces) << "the copper stays as it was";
+    EXPECT_TRUE(records(kKindNoRoute).empty());
+    answers.answerFileDialog({folder.file("design.net"), 1});
+    EXPECT_TRUE(harness.command(tly::kCmdLoadNetlist));
+
+    answers.clearEvents();
+    EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
+    ASSERT_FALSE(answers.messageBoxes().empty());
+    EXPECT_NE(answers.messageBoxes().front().find("Shorts between nets: 1"), std::string::npos)
+        << answers.messageBoxes().front();
+
+    EXPECT_TRUE(harness.command(tly::kCmdCompareNets));
+    EXPECT_TRUE(answers.shown("text viewer: " + folder.file("design_compare.txt")));
+    const auto report = folder.read("design_compare.txt");
+    const std::string text(report.begin(), report.end());
+    EXPECT_NE(text.find("Extra connection joins N5 (c1-1) and OUT (r1-2)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Missing"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -50,4 +50,5 @@ void ForgetNets()
         net.name = nullptr;
     }
     g_netlist.netCount = 0;
+    g_netlist.pins.clear();
 }

@@ -131,20 +131,15 @@ std::string FormatArtworkNetlist(const std::vector<ArtworkNet>& nets, std::strin
 
 std::vector<ArtworkNet> LoadedNetlistNets()
 {
-    const std::span<const NetConnection> connections = ConnectionTable();
     const std::span<const NetRecord> records = NetTable();
-    const int count = std::min<int>(g_router.ratsNestCount, static_cast<int>(connections.size()));
+    const int netCount = std::min<int>(g_netlist.netCount, static_cast<int>(records.size()));
     std::map<int, std::set<std::string>> pinsOfNet;
-    for (int c = 0; c < count; ++c) {
-        const NetConnection& link = connections[static_cast<size_t>(c)];
-        if (link.net < 0 || link.net >= g_netlist.netCount || link.net >= static_cast<int>(records.size()))
+    for (const NetlistPin& kept : g_netlist.pins) {
+        if (kept.net < 0 || kept.net >= netCount)
             continue;
-        std::set<std::string>& pins = pinsOfNet[link.net];
-        for (const char* name : {link.name1, link.name2}) {
-            const std::string pin = lowerCase(std::string_view(name, strnlen(name, kPinNameSize)));
-            if (!pin.empty())
-                pins.insert(pin);
-        }
+        const std::string pin = lowerCase(std::string_view(kept.name, strnlen(kept.name, kPinNameSize)));
+        if (!pin.empty())
+            pinsOfNet[kept.net].insert(pin);
     }
     std::vector<ArtworkNet> nets;
     for (const auto& [net, pins] : pinsOfNet) {
@@ -161,6 +156,9 @@ std::vector<std::string> CompareNetlists(const std::vector<ArtworkNet>& artwork,
     std::vector<std::string> lines;
     const auto copperOf = netOfPin(artwork);
     for (const ArtworkNet& net : netlist) {
+        // A net of one pin joins nothing, so it misses nothing.
+        if (net.pins.size() < 2)
+            continue;
         std::vector<std::string> apart;
         for (const auto& [copper, pins] : splitGroups(net, copperOf))
             apart.push_back(pins);

@@ -69,6 +69,14 @@ void copyField(char (&field)[N], std::string_view text)
     std::memset(field + n, 0, N - n);
 }
 
+// Every pin the netlist names is kept with its net, those of nets that get no connection too.
+void notePin(std::string_view pin, int net)
+{
+    NetlistPin& kept = g_netlist.pins.emplace_back();
+    copyField(kept.name, pin);
+    kept.net = net;
+}
+
 void stopReading(std::string_view message)
 {
     plat::MessageBox(message, plat::kMbIconStop);
@@ -284,6 +292,7 @@ namespace {
 int readBoardNetlist(std::string_view name)
 {
     g_netlist.netCount = 0;
+    g_netlist.pins.clear();
     const std::string path = std::string(name) + ".net";
     if (NetTable().empty() || ConnectionTable().empty() || PinTable().empty()) {
         plat::MessageBox("Unable to lock router memory", plat::kMbIconStop);
@@ -335,6 +344,7 @@ void AddNetFromLine(std::string_view line, int net)
     std::string_view pin = tokens.next(", ");
     if (pin.empty())
         return;
+    notePin(pin.substr(0, pin.find_first_of("\r\n")), net);
     if (pin.find('\n') != std::string_view::npos) {
         // A reading after a move says nothing the first reading has said already.
         if (!g_netlist.reloading)
@@ -344,6 +354,8 @@ void AddNetFromLine(std::string_view line, int net)
     const std::span<NetPin> table = PinTable();
     size_t count = 0;
     for (; !pin.empty(); pin = tokens.next(",\n\r ")) {
+        if (count > 0)
+            notePin(pin, net);
         const PinLocation at = FindPinCoordinates(pin);
         if (g_netlist.stop != 0)
             return;

@@ -152,15 +152,11 @@ std::optional<std::unordered_map<std::string, int>> BoardPinNets()
             return std::nullopt;
         return ReadNetlistPinNets(BoardBaseName(path) + ".net");
     }
+    // Every pin the netlist names, those of nets of one pin too: copper that joins such a pin
+    // to another net is a short.
     std::unordered_map<std::string, int> nets;
-    const std::span<NetConnection> table = ConnectionTable();
-    const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
-    for (size_t c = 0; c < count; ++c) {
-        const NetConnection& k = table[c];
-        if (k.net < 0 || k.net >= g_netlist.netCount)
-            continue;
-        nets.try_emplace(pinName(k.name1), k.net);
-        nets.try_emplace(pinName(k.name2), k.net);
-    }
+    for (const NetlistPin& kept : g_netlist.pins)
+        if (kept.net >= 0 && kept.net < g_netlist.netCount)
+            nets.try_emplace(pinName(kept.name), kept.net);
     return nets;
 }
