@@ -197,4 +197,32 @@ TEST_F(PlaceAgain, TheTraceOfAWireTakenOutIsFound)
     EXPECT_EQ(text.find("Missing"), std::string::npos) << text;
 }
 
+// A source without a package in the schematic: Make PCB places the rest, its pins are in no
+// net of the board, and routing joins every connection pad to pad with no copper run to the
+// board's origin. Loading the netlist names the part once.
+TEST_F(PlaceAgain, APartWithoutAPackageAddsNoPins)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    ASSERT_NO_FATAL_FAILURE(makeBoard(std::string(kReferences) + "V1 DEVICE\\VSRC 1 none\n",
+                                      "IN----j1-1,r1-1,v1-1\nOUT----r1-2,c1-1\nGND----j1-2,c1-2,v1-2\n"));
+    RoutingAnswers answers;
+    plat::AppHarness harness = start({folder.file("design.tlz")});
+    ASSERT_TRUE(harness.start());
+    EXPECT_EQ(answers.summaries(), 1);
+    EXPECT_EQ(g_router.ratsNestCount, 3);
+    expectWhollyRouted();
+    for (const Words& trace : records(kKindLine))
+        for (int end = 0; end < 2; ++end)
+            EXPECT_FALSE(trace[2 * end] == 0 && trace[2 * end + 1] == 0) << "a trace runs to the origin";
+
+    answers.clearEvents();
+    answers.answerFileDialog({folder.file("design.net"), 1});
+    EXPECT_TRUE(harness.command(tly::kCmdLoadNetlist));
+    EXPECT_EQ(answers.messageBoxes(),
+              (std::vector<std::string>{"Not on the board (no package), their pins left out of the nets:\nV1",
+                                        "Nestlist loaded\nNo. of nets=3"}));
+    EXPECT_EQ(answers.count("dialog 166"), 0) << "no question per pin";
+}
+
 }  // namespace
