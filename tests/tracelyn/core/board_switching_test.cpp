@@ -4,6 +4,7 @@
 #include "edit_fixture.h"
 
 #include "platform/app/command_ids.h"
+#include "resources/tracelyn/board_command_ids.h"
 #include "platform/app/keys.h"
 #include "tracelyn/core/board_mapping.h"
 #include "tracelyn/core/object_extent.h"
@@ -130,7 +131,7 @@ TEST_F(BoardSwitching, NoCommandActsOnTheSelectionOfTheBoardLeftBehind)
         {"Home (move to the origin)", [&] { command(tly::kCmdHome); }},
         {"w (width)", [&] { command(tly::kCmdApplyWidth); }},
         {"to back, to front", [&] { command(tly::kCmdToBack); command(tly::kCmdToFront); }},
-        {"Copy and Paste", [&] { command(plat::kIdEditCopy); command(plat::kIdEditPaste); }},
+        {"Copy and Paste", [&] { command(plat::kIdEditCopy); command(tly::kCmdEditPaste); }},
     };
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(ways[way]);
