@@ -9,9 +9,7 @@
 #include "tracelyn/core/board_mapping.h"
 #include "tracelyn/core/object_extent.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include "support/mdi_window_click.h"
 
 #include <array>
 #include <filesystem>
@@ -62,15 +60,8 @@ protected:
     // A click on the window's frame, as Qt activates it.
     void clickWindow(size_t index)
     {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* area = top->findChild<QMdiArea*>()) {
-                const QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::CreationOrder);
-                ASSERT_LT(index, static_cast<size_t>(subs.size()));
-                area->setActiveSubWindow(subs[static_cast<qsizetype>(index)]);
-                harness->idle();
-                return;
-            }
-        FAIL() << "no window area";
+        ASSERT_TRUE(quill_test::clickMdiWindow(index));
+        harness->idle();
     }
     void show(const CTracelynDoc* doc, int way)
     {
