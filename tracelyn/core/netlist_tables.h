@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kMaxConnections = 4000;
@@ -121,6 +122,15 @@ inline constexpr size_t kNetlistNameChars = 100;
 std::span<NetConnection> ConnectionTable();
 std::span<NetRecord> NetTable();
 std::span<NetPin> PinTable();
+
+// Every pin of the loaded nets with its net: the pins the netlist names, nets of one pin
+// included, and the ends of the connections. A pin may come more than once. The names point
+// into the tables and last until the next read.
+struct LoadedPin {
+    std::string_view name;
+    int32_t net;
+};
+std::vector<LoadedPin> LoadedNetlistPins();
 
 // Sets a connection back to unrouted: not tried, no route objects, no vias, not locked.
 void ClearRouteResult(NetConnection& c);

@@ -132,15 +132,10 @@ std::string FormatArtworkNetlist(const std::vector<ArtworkNet>& nets, std::strin
 std::vector<ArtworkNet> LoadedNetlistNets()
 {
     const std::span<const NetRecord> records = NetTable();
-    const int netCount = std::min<int>(g_netlist.netCount, static_cast<int>(records.size()));
     std::map<int, std::set<std::string>> pinsOfNet;
-    for (const NetlistPin& kept : g_netlist.pins) {
-        if (kept.net < 0 || kept.net >= netCount)
-            continue;
-        const std::string pin = lowerCase(std::string_view(kept.name, strnlen(kept.name, kPinNameSize)));
-        if (!pin.empty())
-            pinsOfNet[kept.net].insert(pin);
-    }
+    for (const LoadedPin& pin : LoadedNetlistPins())
+        if (pin.net < static_cast<int>(records.size()))
+            pinsOfNet[pin.net].insert(lowerCase(pin.name));
     std::vector<ArtworkNet> nets;
     for (const auto& [net, pins] : pinsOfNet) {
         const char* name = records[static_cast<size_t>(net)].name;

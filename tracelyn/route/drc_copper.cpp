@@ -40,11 +40,6 @@ bool isVia(const BoardObject& pad)
     return shape == kPadVia || shape == kPadLayerPair;
 }
 
-std::string pinName(const char* name)
-{
-    return plat::upperCaseAscii(std::string(name, strnlen(name, kPinNameSize)));
-}
-
 // Gives each board object and package pad one source, made on its first piece.
 class SourceTable {
 public:
@@ -155,8 +150,7 @@ std::optional<std::unordered_map<std::string, int>> BoardPinNets()
     // Every pin the netlist names, those of nets of one pin too: copper that joins such a pin
     // to another net is a short.
     std::unordered_map<std::string, int> nets;
-    for (const NetlistPin& kept : g_netlist.pins)
-        if (kept.net >= 0 && kept.net < g_netlist.netCount)
-            nets.try_emplace(pinName(kept.name), kept.net);
+    for (const LoadedPin& pin : LoadedNetlistPins())
+        nets.try_emplace(plat::upperCaseAscii(pin.name), pin.net);
     return nets;
 }
