@@ -20,6 +20,15 @@ void ReportPartlyRead(plat::Archive& archive, int objectsRead)
     archive.markDamaged();
 }
 
+void ReportFewerThanCounted(plat::Archive& archive, int objectsRead, int objectsCounted)
+{
+    if (archive.damaged())
+        return;
+    plat::MessageBox(std::to_string(objectsRead) + " of " + std::to_string(objectsCounted) +
+                     " objects read: the file holds fewer objects than its header counts");
+    archive.markDamaged();
+}
+
 std::optional<plat::Archive> LoadFileForReader(std::string_view path, std::uintmax_t maxBytes,
                                                std::string_view cannotOpen, unsigned messageType)
 {

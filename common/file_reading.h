@@ -15,6 +15,12 @@ void RefuseFile(plat::Archive& archive);
 // marks the archive, so that saving over the file asks first.
 void ReportPartlyRead(plat::Archive& archive, int objectsRead);
 
+// The file ended between two records before the count its header gives. A count may take in
+// deleted slots, so what was read is kept; but a file cut at a record's end looks the same, so
+// the reader says how many of how many it read, once, and marks the archive: saving over the
+// file asks first.
+void ReportFewerThanCounted(plat::Archive& archive, int objectsRead, int objectsCounted);
+
 // Part and package libraries grow part by part; their format bounds them only at some 32,000
 // parts. A library is read whole for every part looked up in it, and 64 MB is thousands of parts
 // of the size the part editors make: a larger file is refused unread.

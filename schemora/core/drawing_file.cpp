@@ -99,27 +99,30 @@ int ReadDrawing(DrawingDocData& doc, int start, int* count, plat::Archive& archi
     const bool singleSheet = doc.numberOfSheets == 1;
     int read = 0;
     bool cutShort = false;
+    bool endedEarly = false;
     while (read < limit) {
         DrawObject& slot = objects[start + 1 + read];
         const bool endBefore = archive.atEnd();
         const RecordRead result = ReadObjectRecord(archive, version, singleSheet, slot);
         if (result == RecordRead::PartMarker)
             parts.markersSeen = 1;
-        // A positive count promised more records than came before the end or the part
-        // definitions; without one, only a record cut in two is damage.
-        const bool fewerThanCounted = header.count >= 1 && result != RecordRead::Object;
-        cutShort = fewerThanCounted || (result == RecordRead::End && !endBefore);
+        // A positive count promised more records than came before the part definitions; a
+        // record cut in two is damage whatever the count.
+        endedEarly = header.count >= 1 && result == RecordRead::End && endBefore;
+        cutShort = (header.count >= 1 && result == RecordRead::PartMarker) || (result == RecordRead::End && !endBefore);
         if (result != RecordRead::Object)
             break;
         ++read;
     }
-    // The header counts the records that follow: fewer records than the count, a record cut
-    // short, or records beyond the count of a drawing that carries no part definitions mean a
-    // damaged file. (Drawings from elsewhere whose count took in deleted slots get the
-    // question too.)
+    // The header counts the records that follow: a record cut short, or records beyond the
+    // count of a drawing that carries no part definitions, mean a damaged file; a file that
+    // ends before its count is told as such. (Drawings from elsewhere whose count took in
+    // deleted slots get the question too.)
     const bool recordsBeyondCount = read == header.count && !parts.encapsulated && !archive.atEnd();
     if (cutShort || recordsBeyondCount)
         ReportPartlyRead(archive, read);
+    else if (endedEarly)
+        ReportFewerThanCounted(archive, read, header.count);
     parts.version = version;
     if (read > 0)
         ResolveDrawingParts(objects.subspan(start + 1, read), archive, parts);

@@ -305,8 +305,9 @@ TEST_F(PlaceTest, PartsWithoutAPackageAreListedAndTheRestPlaced)
     ASSERT_TRUE(report.written) << report.refusal;
     EXPECT_EQ(report.placed, 3);
     EXPECT_EQ(report.unplaced, (std::vector<std::string>{"V1: no package", "U9: package NOPE not found"}));
+    // Their pins are left out of the nets, not put at the origin, and named once.
     EXPECT_EQ(report.netlistMessages,
-              (std::vector<std::string>{"Coordinates for v1-1 not found!", "Coordinates for u9-2 not found!"}));
+              std::vector<std::string>{"Not on the board (no package), their pins left out of the nets:\nV1, U9"});
     const std::string shown = DescribePlacement(r, report);
     EXPECT_NE(shown.find("V1: no package"), std::string::npos);
     EXPECT_NE(shown.find("U9: package NOPE not found"), std::string::npos);

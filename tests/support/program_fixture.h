@@ -144,8 +144,16 @@ protected:
     void expectReadInPartAndSaveAsks(plat::AppHarness& harness, const std::string& name,
                                      const std::vector<unsigned char>& bytes, int objectsRead)
     {
-        EXPECT_EQ(host.messageBoxes(),
-                  std::vector<std::string>{std::to_string(objectsRead) + " objects read; the rest of the file is damaged"});
+        expectToldAndSaveAsks(harness, name, bytes,
+                              std::to_string(objectsRead) + " objects read; the rest of the file is damaged");
+    }
+
+    // After the program opened file `name` (holding `bytes`) and said `told`: Save asks before
+    // replacing the file, which No leaves alone.
+    void expectToldAndSaveAsks(plat::AppHarness& harness, const std::string& name,
+                               const std::vector<unsigned char>& bytes, const std::string& told)
+    {
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{told});
         host.clearEvents();
         host.answerMessageBox(plat::kIdNo);
         harness.command(plat::kIdFileSave);

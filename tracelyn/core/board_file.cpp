@@ -49,16 +49,6 @@ void writeWords(plat::Archive& archive, const int32_t* words, size_t count)
     archive.Write(bytes.data(), bytes.size());
 }
 
-std::string partNameString(const BoardObject& part)
-{
-    std::string name = part.text() ? part.text() : "";
-    if (part.kind() > kKindPart) {
-        name += '!';
-        name += PackageNameOf(part.package());
-    }
-    return name;
-}
-
 void writeObject(plat::Archive& archive, const BoardObject& object)
 {
     BoardObject copy = object;
@@ -81,7 +71,7 @@ void writeObject(plat::Archive& archive, const BoardObject& object)
     default:
         writeRecord(archive, EncodeObjectRecord(copy));
         if (object.isPart())
-            WriteStringRecords(archive, partNameString(object));
+            WriteStringRecords(archive, PartNameString(object));
         return;
     }
 }
@@ -185,6 +175,7 @@ private:
     std::array<uint8_t, kRecordSize> record_{};
     bool toldNoPackageNumber_ = false;
     bool countCapped_ = false;   // the header counted more objects than a board holds
+    bool countGiven_ = false;    // the header gave a count the records can be held to
     int pendingMarkers_ = 0;     // marker records of the first package block met among the objects
 };
 
@@ -207,11 +198,15 @@ void BoardReader::run(int firstIndex, int32_t* count)
     int filled = 0;
     firstIndex = std::max(firstIndex, 0);
     const int lastSlot = std::min(g_board.capacity, kBoardStoreSize) - 1;
-    if (g_board.objects != nullptr && !readHeader(count)) {
+    // The header's count is kept here: the caller's count may be the store's own (a document
+    // reads into g_board.count), which the default outline of an old board sets to 1.
+    int32_t headerCount = 0;
+    if (g_board.objects != nullptr && !readHeader(&headerCount)) {
         RefuseFile(file_);
         *count = 0;
         return;
     }
+    *count = headerCount;
     if (g_board.objects != nullptr) {
         // Old boards had no outline of their own: they get the default one as object 1.
         int slot = firstIndex + 1;
@@ -222,13 +217,15 @@ void BoardReader::run(int firstIndex, int32_t* count)
         }
         const int firstNew = slot;
         bool cutShort = false;
+        bool endedEarly = false;
         int32_t r = 0;
-        for (; r < *count && slot <= lastSlot; ++r) {
+        for (; r < headerCount && slot <= lastSlot; ++r) {
             // A header may count deleted slots, which write no records: a file ending between
             // two records before its count is whole. One ending inside a record is not.
             const Next next = readObjectRecord();
             if (next != Next::Whole) {
                 cutShort = next == Next::Cut;
+                endedEarly = next == Next::End;
                 break;
             }
             // An export whose count took in deleted slots reaches its package blocks early.
@@ -248,9 +245,11 @@ void BoardReader::run(int firstIndex, int32_t* count)
         }
         // A record or string cut short, or records beyond the count of a plain board, mean a
         // damaged file.
-        const bool recordsBeyondCount = r == *count && !countCapped_ && mode_ == kFileModeBoard && !file_.atEnd();
+        const bool recordsBeyondCount = r == headerCount && !countCapped_ && mode_ == kFileModeBoard && !file_.atEnd();
         if (cutShort || recordsBeyondCount)
             ReportPartlyRead(file_, filled);
+        else if (endedEarly && countGiven_)
+            ReportFewerThanCounted(file_, r, headerCount);
         g_board.count = firstIndex + filled;
         resolveParts(firstNew, slot - 1);
         // Before version 11 coordinates were whole mils.
@@ -278,12 +277,14 @@ bool BoardReader::readHeader(int32_t* count)
     if (version_ >= 9)
         n = le::getS32(record_, 0);
     // A negative count stands for "as many as there are": the file's end ends it.
+    countGiven_ = n >= 0;
     if (n < 0)
         n = kNegativeCountStandIn;
     if (n >= kMaxBoardObjects) {
         plat::MessageBox("Database FULL--objects not loaded");
         n = kMaxBoardObjects;
         countCapped_ = true;
+        countGiven_ = false;
     }
     *count = n;
 
@@ -483,20 +484,24 @@ void BoardReader::resolveFromLibrary(BoardObject& part)
     }
     const std::string ref = p.library + "\\" + p.part;
     const int package = g_packages.current;
+    // The label, with its suffix; a name without '!' has its label before a ':'.
+    const std::string label = p.bang && p.split ? p.label + ":" + p.suffix : p.label;
     std::string name;
-    if (!p.bang)
-        name = p.split ? p.label + ":" + ref : ref;
-    else if (version_ >= 12 && package >= 1 && package <= kMaxPartPackage) {
-        name = p.split ? p.label + ":" + p.suffix : p.label;
+    if (package >= 1 && package <= kMaxPartPackage) {
+        // Whatever form the file named it in, the part is drawn as its package and keeps its
+        // label, so an earlier-form board comes back as it was saved.
+        name = label;
         part.setKind(kKindPart + package);
-    } else {
+    } else if (!p.bang)
+        name = p.split ? p.label + ":" + ref : ref;
+    else {
         if (version_ >= 12 && !toldNoPackageNumber_) {
             // The part keeps its full name and is saved as it was read; it is only not drawn.
             plat::MessageBox("Too many packages in use: " + ref + " and later packages are not drawn. "
                              "Close a board and open this one again.");
             toldNoPackageNumber_ = true;
         }
-        name = (p.split ? p.label + ":" + p.suffix : p.label) + "!" + ref;
+        name = label + "!" + ref;
     }
     replaceText(part, name);
 }
@@ -544,6 +549,16 @@ void BoardReader::resolveFromExport(BoardObject& part)
 }
 
 }  // namespace
+
+std::string PartNameString(const BoardObject& part)
+{
+    std::string name = part.text() ? part.text() : "";
+    if (part.kind() > kKindPart) {
+        name += '!';
+        name += PackageNameOf(part.package());
+    }
+    return name;
+}
 
 BoardWriteStart StartBoardWrite()
 {

@@ -9,6 +9,7 @@
 #include "tracelyn/core/package_tables.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace plat { class Archive; }
@@ -50,6 +51,10 @@ struct BoardWriteStart {
     BoardFileHeader header;
 };
 BoardWriteStart StartBoardWrite();
+
+// The name a part is written under: its label and, when it has a package, "!" and the
+// package's name ("R:10K!STD\R").
+std::string PartNameString(const BoardObject& part);
 
 // Writes the current board (g_board: store, count, size letter, view origin). In library-part
 // mode the second record holds `name` in capitals; in export mode a package block follows for

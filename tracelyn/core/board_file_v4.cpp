@@ -22,20 +22,6 @@ void writeRecord(plat::Archive& archive, const BoardRecord& record)
     archive.Write(record.data(), record.size());
 }
 
-// The package name alone, or the label's text after ':' joined to it; a part whose package
-// is not loaded keeps its label.
-std::string earlierPartName(const BoardObject& part)
-{
-    const std::string label = part.text() ? part.text() : "";
-    const std::string_view package = PackageNameOf(part.package());
-    if (part.kind() == kKindPart || package.empty())
-        return label;
-    const size_t colon = label.find(':');
-    if (colon == std::string::npos)
-        return std::string(package);
-    return label.substr(colon + 1) + ":" + std::string(package);
-}
-
 }  // namespace
 
 void WriteBoardV4(plat::Archive& archive, int mode)
@@ -54,7 +40,7 @@ void WriteBoardV4(plat::Archive& archive, int mode)
         if (o.kind() == kKindText)
             WriteStringRecords(archive, o.text() ? o.text() : "");
         else if (o.isPart())
-            WriteStringRecords(archive, earlierPartName(o));
+            WriteStringRecords(archive, PartNameString(o));
     }
 }
 

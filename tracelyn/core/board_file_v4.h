@@ -1,7 +1,7 @@
 #pragma once
 // Save As "Tracelyn V4.0": the board in the earlier file form that the program's previous
-// release reads. Polygons travel without their vertices, the outline without its segments,
-// parts by package name.
+// release reads. Polygons travel without their vertices, the outline without its segments;
+// parts carry their label and package name in the "label!package" form that release reads.
 
 #include <string_view>
 

@@ -17,6 +17,7 @@
 #include "tracelyn/core/core_services.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/mouse_edit.h"
+#include "tracelyn/core/nets_follow_parts.h"
 #include "tracelyn/core/object_append.h"
 #include "tracelyn/core/object_painters.h"
 #include "tracelyn/core/package_geometry.h"
@@ -347,6 +348,9 @@ void DrawToolRelease(plat::Dc& dc, int tool)
         if (tool == kToolRoute)
             finishRoute(dc);
         PaintObject(dc, index, kModeCopy);
+        // The nets may name the placed part's pins.
+        if (tool == kToolPart)
+            ReloadNetsForMovedParts();
         break;
     default:
         if (g_gesture.tool == kToolNone || (releasedOnLastPlacement() && tool != kToolDrawToFit))

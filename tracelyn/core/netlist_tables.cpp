@@ -1,6 +1,10 @@
 #include "tracelyn/core/netlist_tables.h"
 
 #include "common/string_helpers.h"
+#include "tracelyn/core/route_services.h"
+
+#include <algorithm>
+#include <cstring>
 
 NetlistState g_netlist;
 
@@ -50,4 +54,24 @@ void ForgetNets()
         net.name = nullptr;
     }
     g_netlist.netCount = 0;
+    g_netlist.pins.clear();
+}
+
+std::vector<LoadedPin> LoadedNetlistPins()
+{
+    std::vector<LoadedPin> pins;
+    const auto keep = [&pins](const char* name, int32_t net) {
+        const std::string_view text(name, strnlen(name, kPinNameSize));
+        if (net >= 0 && net < g_netlist.netCount && !text.empty())
+            pins.push_back({text, net});
+    };
+    for (const NetlistPin& kept : g_netlist.pins)
+        keep(kept.name, kept.net);
+    const std::span<const NetConnection> table = ConnectionTable();
+    const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
+    for (const NetConnection& c : table.first(count)) {
+        keep(c.name1, c.net);
+        keep(c.name2, c.net);
+    }
+    return pins;
 }

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 inline constexpr int kMaxConnections = 4000;
 inline constexpr int kMaxNets = 2000;
@@ -79,6 +81,13 @@ static_assert(kRouterConnectionBytes >= kMaxConnections * sizeof(NetConnection))
 static_assert(kRouterNetBytes >= kMaxNets * sizeof(NetRecord));
 static_assert(kRouterPinBytes >= kMaxNetPins * sizeof(NetPin));
 
+// One pin the netlist names, with its net. Nets of one pin have no connection; their pins are
+// kept here, so that copper joining them to another net is still found.
+struct NetlistPin {
+    char name[kPinNameSize];        // as the netlist spells it, cut as the pin table cuts it
+    int32_t net;
+};
+
 // Nets whose line names a supply: the batch router ties them to the plane layers.
 enum PowerNetSlot : int {
     kPowerNetVcc = 0,               // a line containing "Vcc"
@@ -103,6 +112,7 @@ struct NetlistState {
     std::string netlistName;        // the rats-nest / Load Netlist name (at most 100 characters)
     std::string netNameBuffer = "Unspecified";  // what FindNetAtPoint found
     std::array<PlacedPart, kMaxPlacedParts> parts{};
+    std::vector<NetlistPin> pins;   // every pin of the loaded nets, in file order
 };
 extern NetlistState g_netlist;
 
@@ -113,10 +123,19 @@ std::span<NetConnection> ConnectionTable();
 std::span<NetRecord> NetTable();
 std::span<NetPin> PinTable();
 
+// Every pin of the loaded nets with its net: the pins the netlist names, nets of one pin
+// included, and the ends of the connections. A pin may come more than once. The names point
+// into the tables and last until the next read.
+struct LoadedPin {
+    std::string_view name;
+    int32_t net;
+};
+std::vector<LoadedPin> LoadedNetlistPins();
+
 // Sets a connection back to unrouted: not tried, no route objects, no vias, not locked.
 void ClearRouteResult(NetConnection& c);
 
-// Frees the net names and forgets the nets (count 0); the tables stay allocated.
+// Frees the net names and forgets the nets (count 0) and their pins; the tables stay allocated.
 void ForgetNets();
 
 // Defined by the routing subsystem. For the active document: rebuilds the rats nest when it is

@@ -146,8 +146,14 @@ void CTracelynView::OnPrepareDC(plat::Dc& dc, plat::PrintInfo* info)
 
 void CTracelynView::OnActivateView(bool activate, plat::View* activateView, plat::View* deactiveView)
 {
-    if (!activate && ClosePartsBinWindow())
-        dropGesture();
+    if (!activate) {
+        // The selection and a gesture under way hold this board's object indexes: left in the
+        // current values, the next command would act on the board that comes to the front. The
+        // bin's part tool goes with the bin; any other tool stays chosen.
+        const bool binClosed = ClosePartsBinWindow();
+        if (binClosed || !g_footprintEditor.open)
+            dropGesture(binClosed);
+    }
     EditorView::OnActivateView(activate, activateView, deactiveView);
     if (!activate || g_footprintEditor.open)
         return;
@@ -157,19 +163,26 @@ void CTracelynView::OnActivateView(bool activate, plat::View* activateView, plat
         Invalidate();
 }
 
-void CTracelynView::dropGesture()
+void CTracelynView::dropGesture(bool putToolDown)
 {
     EndTextEntry();
     if (g_view.drawToFit) {
         g_view.drawToFit = false;
         g_fit.boxShown = false;
-        if (plat::Wnd::GetCapture() == this)
-            plat::Wnd::ReleaseCapture();
     }
-    g_gesture.tool = kToolNone;
+    if (plat::Wnd::GetCapture() == this)
+        plat::Wnd::ReleaseCapture();
+    if (putToolDown || g_gesture.tool == kToolDrawToFit)
+        g_gesture.tool = kToolNone;
     g_gesture.keyDrag = false;
     g_gesture.labelDrag = false;
     g_gesture.pressOnSelection = false;
+    g_gesture.newObject = 0;
+    g_gesture.ghost = false;
+    g_gesture.moved = false;
+    g_gesture.moveAnchorX = g_gesture.moveAnchorY = 0;
+    g_edit.toolMode = 0;
+    g_edit.keyEditState = 0;
     g_selection.count = 0;
     ClearSelectionModes();
 }

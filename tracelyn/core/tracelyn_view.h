@@ -15,8 +15,8 @@ public:
     bool PreCreateWindow(plat::CreateStruct& cs) override;
     void OnPrepareDC(plat::Dc& dc, plat::PrintInfo* info = nullptr) override;
     // Activation loads the board into the current values and repaints it with the grid menu of
-    // its units; a view left while the Parts Bin is open closes the bin and puts down the tool,
-    // the selection and whatever gesture was under way.
+    // its units. A view left puts down its selection and whatever gesture was under way; left
+    // while the Parts Bin is open, it closes the bin and puts the tool down too.
     void OnActivateView(bool activate, plat::View* activateView, plat::View* deactiveView) override;
     void OnDraw(plat::Dc& dc) override;
 
@@ -125,8 +125,9 @@ private:
     // The pointer's move: snapping, pointer mode, read-out, the mouse dispatcher and the
     // crosshair; false in draw-to-fit mode, where only the fit box follows it.
     bool trackPointer(unsigned flags, plat::Point point);
-    // Ends text entry, draw to fit and the tool's gesture, and empties the selection.
-    void dropGesture();
+    // Ends text entry, draw to fit and the gesture under way, and empties the selection; the
+    // tool itself stays chosen unless putToolDown.
+    void dropGesture(bool putToolDown);
     // Automatic text exit: Esc for the text being typed when the pointer has left its frame.
     void endTextEntryOutsideItsFrame(plat::Point point);
 };

@@ -21,6 +21,7 @@
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/board_cursor.h"
 #include "tracelyn/core/netlist_tables.h"
+#include "tracelyn/core/nets_follow_parts.h"
 #include "tracelyn/core/tracelyn_doc.h"
 #include "tracelyn/core/workspace_services.h"
 
@@ -90,7 +91,8 @@ void CTracelynView::OnEditPaste()
     if (GetDocument() == nullptr)
         return;
     LoadBoardGlobals(GetDocument()->data());
-    PasteFromClipboard();
+    if (PasteFromClipboard() > 0)
+        ReloadNetsForMovedParts();
 }
 
 void CTracelynView::OnCenterView()

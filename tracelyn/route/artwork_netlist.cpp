@@ -131,21 +131,11 @@ std::string FormatArtworkNetlist(const std::vector<ArtworkNet>& nets, std::strin
 
 std::vector<ArtworkNet> LoadedNetlistNets()
 {
-    const std::span<const NetConnection> connections = ConnectionTable();
     const std::span<const NetRecord> records = NetTable();
-    const int count = std::min<int>(g_router.ratsNestCount, static_cast<int>(connections.size()));
     std::map<int, std::set<std::string>> pinsOfNet;
-    for (int c = 0; c < count; ++c) {
-        const NetConnection& link = connections[static_cast<size_t>(c)];
-        if (link.net < 0 || link.net >= g_netlist.netCount || link.net >= static_cast<int>(records.size()))
-            continue;
-        std::set<std::string>& pins = pinsOfNet[link.net];
-        for (const char* name : {link.name1, link.name2}) {
-            const std::string pin = lowerCase(std::string_view(name, strnlen(name, kPinNameSize)));
-            if (!pin.empty())
-                pins.insert(pin);
-        }
-    }
+    for (const LoadedPin& pin : LoadedNetlistPins())
+        if (pin.net < static_cast<int>(records.size()))
+            pinsOfNet[pin.net].insert(lowerCase(pin.name));
     std::vector<ArtworkNet> nets;
     for (const auto& [net, pins] : pinsOfNet) {
         const char* name = records[static_cast<size_t>(net)].name;
@@ -161,6 +151,9 @@ std::vector<std::string> CompareNetlists(const std::vector<ArtworkNet>& artwork,
     std::vector<std::string> lines;
     const auto copperOf = netOfPin(artwork);
     for (const ArtworkNet& net : netlist) {
+        // A net of one pin joins nothing, so it misses nothing.
+        if (net.pins.size() < 2)
+            continue;
         std::vector<std::string> apart;
         for (const auto& [copper, pins] : splitGroups(net, copperOf))
             apart.push_back(pins);

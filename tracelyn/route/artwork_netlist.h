@@ -22,8 +22,7 @@ std::optional<std::vector<ArtworkNet>> ExtractArtworkNets();
 // The netlist file text: the header lines, then "NAME----pin,pin,..." per net.
 std::string FormatArtworkNetlist(const std::vector<ArtworkNet>& nets, std::string_view design, const std::tm& time);
 
-// The nets of the loaded netlist as its connections join their pins (nets of one pin have no
-// connection and do not appear).
+// The nets of the loaded netlist with every pin each names, nets of one pin included.
 std::vector<ArtworkNet> LoadedNetlistNets();
 
 // The differences of the artwork from the netlist, one line each: pins of a netlist net that

@@ -10,12 +10,14 @@
 #include "tracelyn/route/batch_router.h"
 #include "tracelyn/route/board_netlist.h"
 #include "tracelyn/route/copper_geometry.h"
+#include "tracelyn/route/copper_joins.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/route_outline.h"
 #include "tracelyn/route/via_optimizer.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -75,6 +77,8 @@ void BatchRun::prepareConnections(int firstRunObject)
         ClearRouteResult(c);
     for (int n = 0; n < netCount(); ++n)
         NetTable()[static_cast<size_t>(n)].routedCount = 0;
+    // What the board's copper already joins is routed: no pass lays copper for it again.
+    routed_ += MarkCopperJoinedConnections();
 }
 
 bool BatchRun::layerEnabled(int layer)
@@ -265,15 +269,23 @@ int BatchRun::connectPowerNet(int net, int plane)
             at->second = tie(x, y);
         return at->second;
     };
+    // A connection the copper already makes, and a pin the copper already takes to the plane,
+    // get no thermal of their own.
+    const CopperJoins copper;
+    const auto onPlane = [&](const char* pin) {
+        return copper.reachesPlane(std::string_view(pin, strnlen(pin, kPinNameSize)), plane);
+    };
     int c = NetTable()[static_cast<size_t>(net)].firstConnection;
     for (int steps = 0; c >= 0 && c < connectionCount() && steps < connectionCount(); ++steps) {
         NetConnection& k = connection(c);
-        const bool first = tiePin(k.x1, k.y1);
-        const bool second = tiePin(k.x2, k.y2);
-        if (first && second && open(k)) {
-            k.routeState = 0;
-            k.routeLength = 0;
-            ++tied;
+        if (open(k)) {
+            const bool first = onPlane(k.name1) || tiePin(k.x1, k.y1);
+            const bool second = onPlane(k.name2) || tiePin(k.x2, k.y2);
+            if (first && second) {
+                k.routeState = 0;
+                k.routeLength = 0;
+                ++tied;
+            }
         }
         c = k.next;
     }

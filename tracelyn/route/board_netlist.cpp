@@ -26,36 +26,62 @@ namespace {
 
 constexpr std::string_view kNetSeparator = "----";
 
-// The nets of one pin a netlist read names, told in one message at the end rather than one box
-// per net; outside a reading each is told at once.
-struct LoneNets {
+// What a netlist read tells in one message each at the end rather than one box per net or pin:
+// the nets of one pin and the parts that are not on the board. Outside a reading each is told
+// at once.
+struct ReadNotes {
     bool gathering = false;
-    std::vector<std::string> names;
+    std::vector<std::string> loneNets;
+    std::vector<std::string> missingParts;   // references, each once
 };
-LoneNets g_loneNets;
-constexpr size_t kLoneNetsNamed = 40;
-constexpr size_t kLoneNetsPerLine = 8;
+ReadNotes g_readNotes;
+constexpr size_t kNamesListed = 40;
+constexpr size_t kNamesPerLine = 8;
+
+// At most 40 names, eight to a line, and how many more there are.
+std::string nameList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < kNamesListed; ++i)
+        list += (i == 0 ? "" : i % kNamesPerLine == 0 ? ",\n" : ", ") + names[i];
+    if (names.size() > kNamesListed)
+        list += "\nand " + std::to_string(names.size() - kNamesListed) + " more";
+    return list;
+}
 
 std::string loneNetMessage(const std::vector<std::string>& names)
 {
     if (names.size() == 1)
         return "Warning: net " + names.front() + " has only one pin.\nIt will not be routed.";
-    std::string list;
-    for (size_t i = 0; i < names.size() && i < kLoneNetsNamed; ++i)
-        list += (i == 0 ? "" : i % kLoneNetsPerLine == 0 ? ",\n" : ", ") + names[i];
-    if (names.size() > kLoneNetsNamed)
-        list += "\nand " + std::to_string(names.size() - kLoneNetsNamed) + " more";
-    return "Warning: " + std::to_string(names.size()) + " nets have only one pin:\n" + list + "\nThey will not be routed.";
+    return "Warning: " + std::to_string(names.size()) + " nets have only one pin:\n" + nameList(names) +
+           "\nThey will not be routed.";
+}
+
+std::string missingPartsMessage(const std::vector<std::string>& references)
+{
+    return "Not on the board (no package), their pins left out of the nets:\n" + nameList(references);
 }
 
 void noteLoneNet(std::string_view name)
 {
-    if (!g_loneNets.gathering) {
+    if (!g_readNotes.gathering) {
         plat::MessageBox(loneNetMessage({std::string(name)}));
         return;
     }
-    g_loneNets.names.emplace_back(name);
+    g_readNotes.loneNets.emplace_back(name);
 }
+
+void noteMissingPart(const std::string& reference)
+{
+    if (!g_readNotes.gathering) {
+        plat::MessageBox(missingPartsMessage({reference}));
+        return;
+    }
+    std::vector<std::string>& parts = g_readNotes.missingParts;
+    if (std::find(parts.begin(), parts.end(), reference) == parts.end())
+        parts.push_back(reference);
+}
+
 // The start pin is the lowest of the first pins this close to the leftmost x.
 constexpr int32_t kStartColumnWidth = 300;
 constexpr int kStartColumnPins = 50;
@@ -67,6 +93,28 @@ void copyField(char (&field)[N], std::string_view text)
     const size_t n = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), n);
     std::memset(field + n, 0, N - n);
+}
+
+// The reference of a pin name ("r1-2": R1) when no placed part has it; nothing for a name
+// without a reference, which the pin lookup asks about.
+std::optional<std::string> unplacedReference(std::string_view pin)
+{
+    const size_t dash = pin.rfind('-');
+    if (dash == std::string_view::npos || dash == 0)
+        return std::nullopt;
+    const std::string reference = plat::upperCaseAscii(pin.substr(0, dash));
+    for (int i = 0; i < std::min(g_netlist.partCount, kMaxPlacedParts); ++i)
+        if (reference == g_netlist.parts[static_cast<size_t>(i)].reference)
+            return std::nullopt;
+    return reference;
+}
+
+// Every pin the netlist names is kept with its net, those of nets that get no connection too.
+void notePin(std::string_view pin, int net)
+{
+    NetlistPin& kept = g_netlist.pins.emplace_back();
+    copyField(kept.name, pin);
+    kept.net = net;
 }
 
 void stopReading(std::string_view message)
@@ -270,12 +318,14 @@ int readBoardNetlist(std::string_view name);
 
 int ReadBoardNetlist(std::string_view name)
 {
-    g_loneNets = LoneNets{true, {}};
+    g_readNotes = ReadNotes{true, {}, {}};
     const int result = readBoardNetlist(name);
-    LoneNets lone = std::move(g_loneNets);
-    g_loneNets = LoneNets{};
-    if (!lone.names.empty())
-        plat::MessageBox(loneNetMessage(lone.names));
+    const ReadNotes notes = std::move(g_readNotes);
+    g_readNotes = ReadNotes{};
+    if (!notes.loneNets.empty())
+        plat::MessageBox(loneNetMessage(notes.loneNets));
+    if (!notes.missingParts.empty())
+        plat::MessageBox(missingPartsMessage(notes.missingParts));
     return result;
 }
 
@@ -284,6 +334,7 @@ namespace {
 int readBoardNetlist(std::string_view name)
 {
     g_netlist.netCount = 0;
+    g_netlist.pins.clear();
     const std::string path = std::string(name) + ".net";
     if (NetTable().empty() || ConnectionTable().empty() || PinTable().empty()) {
         plat::MessageBox("Unable to lock router memory", plat::kMbIconStop);
@@ -335,6 +386,7 @@ void AddNetFromLine(std::string_view line, int net)
     std::string_view pin = tokens.next(", ");
     if (pin.empty())
         return;
+    notePin(pin.substr(0, pin.find_first_of("\r\n")), net);
     if (pin.find('\n') != std::string_view::npos) {
         // A reading after a move says nothing the first reading has said already.
         if (!g_netlist.reloading)
@@ -343,10 +395,21 @@ void AddNetFromLine(std::string_view line, int net)
     }
     const std::span<NetPin> table = PinTable();
     size_t count = 0;
-    for (; !pin.empty(); pin = tokens.next(",\n\r ")) {
+    for (bool first = true; !pin.empty(); pin = tokens.next(",\n\r "), first = false) {
+        if (!first)
+            notePin(pin, net);
+        // A pin of a part the board does not hold (a part without a package) has no place: it
+        // is left out of the net, so nothing is routed to a point no pad stands on.
+        if (const std::optional<std::string> missing = unplacedReference(pin)) {
+            if (!g_netlist.reloading)
+                noteMissingPart(*missing);
+            continue;
+        }
         const PinLocation at = FindPinCoordinates(pin);
         if (g_netlist.stop != 0)
             return;
+        if (!at.found)
+            continue;
         NetPin& p = table[count++];
         p.x = at.x;
         p.y = at.y;
@@ -416,7 +479,7 @@ PinLocation FindPinCoordinates(std::string_view pinName)
                 const bool quarterTurn = rotation == 900 || rotation == 2700;
                 const bool wide = pad.w[2] > pad.w[3];
                 found = PinLocation{x / kNetlistUnit, y / kNetlistUnit, part.sectionKey,
-                                    wide == quarterTurn ? 900 : 0};
+                                    wide == quarterTurn ? 900 : 0, true};
                 break;
             }
         }

@@ -41,13 +41,14 @@ using PinNets = std::unordered_map<std::string, int>;
 std::optional<PinNets> ReadNetlistPinNets(std::string_view path);
 
 // Where a pin ("u5-3", any case) lies: netlist units, its part's section key and the pad's
-// orientation (0 or 900). A pin not on the board asks the "Router" question and gives zeros;
-// Cancel sets the stop flag.
+// orientation (0 or 900). A pin not on the board asks the "Router" question and gives zeros,
+// not found; Cancel sets the stop flag. The netlist reader leaves such a pin out of its net.
 struct PinLocation {
     int32_t x = 0;
     int32_t y = 0;
     int32_t key = 0;
     int32_t orientation = 0;
+    bool found = false;
 };
 PinLocation FindPinCoordinates(std::string_view pinName);
 

@@ -41,11 +41,6 @@ bool isVia(const BoardObject& pad)
     return shape == kPadVia || shape == kPadLayerPair;
 }
 
-std::string pinName(const char* name)
-{
-    return plat::upperCaseAscii(std::string(name, strnlen(name, kPinNameSize)));
-}
-
 // Gives each board object and package pad one source, made on its first piece.
 class SourceTable {
 public:
@@ -161,15 +156,10 @@ std::optional<std::unordered_map<std::string, int>> BoardPinNets()
             return std::nullopt;
         return ReadNetlistPinNets(BoardBaseName(path) + ".net");
     }
+    // Every pin the netlist names, those of nets of one pin too: copper that joins such a pin
+    // to another net is a short.
     std::unordered_map<std::string, int> nets;
-    const std::span<NetConnection> table = ConnectionTable();
-    const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
-    for (size_t c = 0; c < count; ++c) {
-        const NetConnection& k = table[c];
-        if (k.net < 0 || k.net >= g_netlist.netCount)
-            continue;
-        nets.try_emplace(pinName(k.name1), k.net);
-        nets.try_emplace(pinName(k.name2), k.net);
-    }
+    for (const LoadedPin& pin : LoadedNetlistPins())
+        nets.try_emplace(plat::upperCaseAscii(pin.name), pin.net);
     return nets;
 }

@@ -13,6 +13,7 @@
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/router_progress.h"
 #include "tracelyn/route/board_checks.h"
+#include "tracelyn/route/copper_joins.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,12 +115,14 @@ std::vector<int> ratsNestSlots()
     return slots;
 }
 
-// Draws the connections, the first ones into `reuse` (rats-nest lines already in the store),
-// the rest appended; lines of `reuse` left over are erased where they stand.
+// Draws the connections the copper does not make yet, the first ones into `reuse` (rats-nest
+// lines already in the store), the rest appended; lines of `reuse` left over are erased where
+// they stand.
 void drawRatsNest(std::span<const int> reuse = {})
 {
     if (g_board.objects == nullptr)
         return;
+    MarkCopperJoinedConnections();
     size_t used = 0;
     const std::span<NetRecord> nets = NetTable();
     const int connections = std::clamp(g_router.ratsNestCount, 0, kMaxConnections);
@@ -131,6 +134,8 @@ void drawRatsNest(std::span<const int> reuse = {})
             const int c = net.firstConnection + k;
             if (c < 0 || c >= connections)
                 break;
+            if (ConnectionTable()[static_cast<size_t>(c)].routeState == 0)
+                continue;
             if (used < reuse.size())
                 writeRatsNestLine(g_board.objects[reuse[used++]], c);
             else if (AppendRatsNestLine(c) == 0)

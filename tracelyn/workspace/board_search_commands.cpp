@@ -16,6 +16,7 @@
 #include "tracelyn/core/board_undo.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/netlist_tables.h"
+#include "tracelyn/core/nets_follow_parts.h"
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/object_painters.h"
 #include "tracelyn/core/package_geometry.h"
@@ -330,13 +331,16 @@ void CMainFrame::OnScaleSelection()
     g_selection.count = selected;
     UpdateCursorBoardPoint();
     ScaleSelectedObjects(g_boardSearch.scaleX, g_boardSearch.scaleY, g_gesture.boardX, g_gesture.boardY);
+    ReloadNetsForMovedParts();
 }
 
 void CMainFrame::OnAlign(unsigned id)
 {
-    if (ActiveBoardView(*this))
-        RunAlignMenuItem(id, {tly::kCmdAlignWithEdge, tly::kCmdAlignToCenter}, g_selection.list, g_selection.count,
-                         AlignSelected);
+    if (!ActiveBoardView(*this))
+        return;
+    RunAlignMenuItem(id, {tly::kCmdAlignWithEdge, tly::kCmdAlignToCenter}, g_selection.list, g_selection.count,
+                     AlignSelected);
+    ReloadNetsForMovedParts();
 }
 
 void CMainFrame::OnUpdateAlign(plat::CmdUI& ui) { ui.Enable(GetActiveDocument() != nullptr && g_selection.count >= 2); }

@@ -12,6 +12,7 @@
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_view_state.h"
+#include "tracelyn/core/nets_follow_parts.h"
 #include "tracelyn/core/router_memory.h"
 #include "tracelyn/core/router_progress.h"
 #include "tracelyn/core/text_entry.h"
@@ -152,6 +153,7 @@ void CMainFrame::OnRegrid()
     if (!GetActiveDocument())
         return;
     RegridObjects();
+    ReloadNetsForMovedParts();
     RedrawActiveFrame();
 }
 

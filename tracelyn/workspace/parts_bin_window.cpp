@@ -12,6 +12,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/mouse_edit.h"
+#include "tracelyn/core/nets_follow_parts.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/package_tables.h"
 #include "tracelyn/core/parts_bin_cells.h"
@@ -102,5 +103,7 @@ bool PlaceBinPackage(const std::string& name, plat::Point screen)
     const int placed = PlacePackageAt(package, g_gesture.boardX, g_gesture.boardY);
     g_selection.count = 0;
     g_gesture.multi = false;
+    if (placed != 0)
+        ReloadNetsForMovedParts();   // the nets may name the new part's pins
     return placed != 0;
 }

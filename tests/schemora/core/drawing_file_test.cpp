@@ -385,9 +385,11 @@ TEST(DrawingFile, HostileFilesEndReadingCleanly)
             EXPECT_EQ(d.read(Bytes(head.begin(), head.begin() + n)), 0);
         }
     }
-    // A file cut inside its header or title is refused; one cut later says how much was read.
+    // A file cut inside its header or title is refused; one cut later says how much was read
+    // (of how many, when it ends between two records).
     for (const std::string& text : host.messageBoxes())
-        EXPECT_TRUE(text == "Unsupported file format" || text.ends_with(" objects read; the rest of the file is damaged"))
+        EXPECT_TRUE(text == "Unsupported file format" || text.ends_with(" objects read; the rest of the file is damaged") ||
+                    text.ends_with(" objects read: the file holds fewer objects than its header counts"))
             << text;
 }
 

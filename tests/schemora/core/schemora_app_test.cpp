@@ -386,13 +386,14 @@ TEST_F(SchemoraStart, ADrawingReadInPartAsksBeforeSaveReplacesIt)
 {
     writeIni("DoTips=0\n");
     const std::vector<unsigned char> whole = drawingOfTexts(2);
-    struct Case { const char* name; std::vector<unsigned char> bytes; int read; };
+    struct Case { const char* name; std::vector<unsigned char> bytes; int read; const char* told = nullptr; };
     std::vector<unsigned char> cut(whole.begin(), whole.end() - 5);
     std::vector<unsigned char> lying = whole;
     lying[0] = 1;   // the header counts one object, the file holds two
     std::vector<unsigned char> shortOfCount = whole;
     shortOfCount[0] = 3;   // the file ends on a record boundary before the third object
-    for (const Case& c : {Case{"cut.pic", cut, 1}, Case{"lying.pic", lying, 1}, Case{"short.pic", shortOfCount, 2}}) {
+    const char* shortTold = "2 of 3 objects read: the file holds fewer objects than its header counts";
+    for (const Case& c : {Case{"cut.pic", cut, 1}, Case{"lying.pic", lying, 1}, Case{"short.pic", shortOfCount, 2, shortTold}}) {
         SCOPED_TRACE(c.name);
         folder.write(c.name, c.bytes);
         auto harness = start({folder.file(c.name)});
@@ -400,7 +401,10 @@ TEST_F(SchemoraStart, ADrawingReadInPartAsksBeforeSaveReplacesIt)
         auto* doc = activeDrawing();
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->data().objectCount, c.read);
-        expectReadInPartAndSaveAsks(harness, c.name, c.bytes, c.read);
+        if (c.told != nullptr)
+            expectToldAndSaveAsks(harness, c.name, c.bytes, c.told);
+        else
+            expectReadInPartAndSaveAsks(harness, c.name, c.bytes, c.read);
         host.answerFileDialog({folder.file("copy.pic"), 1});
         harness.command(plat::kIdFileSaveAs);
         EXPECT_EQ(folder.read(c.name), c.bytes);

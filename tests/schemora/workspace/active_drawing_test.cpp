@@ -20,9 +20,7 @@
 #include "schemora/core/settings.h"
 #include "schemora/workspace/make_board.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include "support/mdi_window_click.h"
 
 #include <filesystem>
 #include <functional>
@@ -95,15 +93,8 @@ protected:
     // A click on the frame of the window at index, as Qt activates it.
     void clickWindow(size_t index)
     {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* area = top->findChild<QMdiArea*>()) {
-                const QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::CreationOrder);
-                ASSERT_LT(index, static_cast<size_t>(subs.size()));
-                area->setActiveSubWindow(subs[static_cast<qsizetype>(index)]);
-                harness->idle();
-                return;
-            }
-        FAIL() << "no window area";
+        ASSERT_TRUE(quill_test::clickMdiWindow(index));
+        harness->idle();
     }
 
     // Every window repainted, the inactive ones too, as uncovering them does.

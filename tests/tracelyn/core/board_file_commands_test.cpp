@@ -11,7 +11,9 @@
 #include "tracelyn/core/board_file.h"
 #include "tracelyn/core/board_file_commands.h"
 #include "tracelyn/core/board_state.h"
+#include "tracelyn/core/package_tables.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -226,6 +228,60 @@ TEST_F(BoardFileCommandsTest, AnExportSavedAndOpenedThroughTheMenusGivesTheSameB
     EXPECT_EQ(partsOf(*activeBoard()), original);
     EXPECT_EQ(activeBoard()->data().objectCount, objects);
     EXPECT_TRUE(host.messageBoxes().empty()) << "no part goes missing";
+}
+
+}  // namespace
+
+namespace {
+
+// The records of the given kinds as the file keeps them: kind, words 0 to 7 and the text; a
+// part by its package's name, flags and layer.
+std::vector<std::string> recordsOf(const CTracelynDoc& doc, std::initializer_list<int> kinds)
+{
+    std::vector<std::string> records;
+    const BoardDocumentData& data = doc.data();
+    for (int i = 1; i <= data.objectCount; ++i) {
+        const BoardObject& o = (*data.objects)[static_cast<size_t>(i)];
+        const int kind = o.isPart() ? kKindPart : o.kind();
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            continue;
+        std::string text = o.isPart() ? std::string(PackageNameOf(o.package())) + " " + std::to_string(o.w[4] & ~0x7F)
+                                      : std::to_string(o.kind());
+        for (int w = 0; w < 8; ++w)
+            text += " " + std::to_string(w == 4 ? 0 : o.w[w]);
+        if (o.kind() == kKindText || o.isPart())
+            text += std::string(" ") + (o.text() != nullptr ? o.text() : "");
+        records.push_back(text);
+    }
+    return records;
+}
+
+TEST_F(BoardFileCommandsTest, ABoardSavedInTheEarlierFormOpensWithEveryObject)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    choose(folder.file("examples/rc_filter.tlz"));
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    // Traces and pads drawn beside the parts and the rats nest.
+    tool(tly::kCmdToolTrace);
+    for (int i = 0; i < 4; ++i)
+        drag(60 + 30 * i, 60, 80 + 30 * i, 90);
+    tool(tly::kCmdToolPad);
+    for (int i = 0; i < 3; ++i)
+        click(300 + 25 * i, 70);
+    const std::initializer_list<int> kinds = {kKindLine, kKindPad, kKindNoRoute, kKindPart, kKindText};
+    const std::vector<std::string> original = recordsOf(*activeBoard(), kinds);
+    ASSERT_EQ(original.size(), 4u + 3u + 3u + 3u);
+
+    choose(sub("old/rc4.tlz"), kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    choose(sub("old/rc4.tlz"));
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    ASSERT_EQ(activeBoard()->GetPathName(), sub("old/rc4.tlz"));
+    EXPECT_TRUE(host.messageBoxes().empty()) << host.messageBoxes().front();
+    EXPECT_EQ(recordsOf(*activeBoard(), kinds), original)
+        << "every trace, pad, rats-nest line and part, with its place, turn, label, number and package";
+    EXPECT_EQ(activeBoard()->data().objects->data()[1].kind(), kKindOutline);
 }
 
 }  // namespace

@@ -53,7 +53,10 @@ TEST_F(BoardTest, LyingCountsStopAtTheEndOfTheFile)
     f.record({2, 2, kKindLine, 0, 0, 0, 0, 0});
     BoardDocumentData back;
     EXPECT_EQ(read(back, f.bytes), 2);
-    EXPECT_TRUE(host.messageBoxes().empty()) << "a count may take in deleted slots that write no records";
+    // A count may take in deleted slots that write no records: what is there is read, and the
+    // user is told how much that is.
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"2 of 1000 objects read: the file holds fewer objects than its header counts"});
     host.clearEvents();
 
     // A negative count reads to the end of the file.

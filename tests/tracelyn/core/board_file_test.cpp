@@ -352,7 +352,8 @@ TEST_F(BoardExportTest, ExportWithDeletedObjectsReadsItsPackagesBack)
 }
 
 // Boards whose header counts the highest index, deleted slots included, have fewer records
-// than the count: they read whole. A record cut in two is still damage.
+// than the count: they read whole, and the user is told how many of how many objects came. A
+// record cut in two is still damage.
 TEST_F(BoardTest, AHeaderCountingDeletedSlotsReadsWhole)
 {
     for (int i = 2; i <= 12; ++i)
@@ -363,9 +364,11 @@ TEST_F(BoardTest, AHeaderCountingDeletedSlotsReadsWhole)
     FileBuilder::put(bytes, 0, 4, 12);
     BoardDocumentData back;
     EXPECT_EQ(read(back, bytes), 7);
-    EXPECT_TRUE(host.messageBoxes().empty()) << "nothing is reported damaged";
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"7 of 12 objects read: the file holds fewer objects than its header counts"});
     EXPECT_EQ((*back.objects)[5].w[0], 1000);
     EXPECT_EQ((*back.objects)[7].w[0], 1200);
+    host.clearEvents();
 
     bytes.resize(bytes.size() - 10);
     BoardDocumentData cut;
@@ -569,11 +572,12 @@ TEST_F(BoardTest, VersionSevenPartRotationWithAPackage)
     BoardDocumentData back;
     ASSERT_EQ(read(back, f.bytes), 2);
     const BoardObject& part = (*back.objects)[2];
-    EXPECT_EQ(part.kind(), kKindPart);
+    // The part is drawn as its package and keeps its label, as a part of today's files.
+    EXPECT_EQ(part.kind(), kKindPart + g_packages.current);
     EXPECT_EQ(part.w[6], 2700 + 4096);
     EXPECT_EQ(part.w[5], (3 << 6) | 1);
     EXPECT_EQ(part.w[7], 3);
-    EXPECT_EQ(textOf(part), "U:DIP\\14");
+    EXPECT_EQ(textOf(part), "U");
     EXPECT_EQ(part.w[0], 50);
 }
 

@@ -21,9 +21,9 @@ protected:
         BoardObject polygon = makeObject(kKindPolygon, 0, {0, 0, 3, 0, 0, 0, 0, 50});
         polygon.data = NewPointBlock(6);
         add(polygon);
-        const int package = loadPackage("STD\\DIP8");
-        addPart("U:7400", package);
-        addPart("R", package, 9000, 9000);
+        package_ = loadPackage("STD\\DIP8");
+        addPart("U:7400", package_);
+        addPart("R", package_, 9000, 9000);
         add(makeObject(kKindPad, 31, {4000, 4000, 600, 600, 0, 0, 350, 0}));
     }
     static std::vector<uint8_t> save(int mode)
@@ -32,6 +32,7 @@ protected:
         WriteBoardV4(archive, mode);
         return archive.takeBytes();
     }
+    int package_ = 0;
 };
 
 TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
@@ -46,15 +47,16 @@ TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
     for (int i = 1; i <= g_board.count; ++i)
         if (g_board.objects[i].kind() != kKindDeleted)
             kinds.push_back(g_board.objects[i].kind());
-    // The default outline, the trace, the text, the two parts (by package name) and the pad;
-    // the polygon's record is passed over.
-    EXPECT_EQ(kinds, (std::vector<int>{kKindOutline, kKindLine, kKindText, kKindPart, kKindPart, kKindPad}));
+    // The default outline, the trace, the text, the two parts (with their labels and package)
+    // and the pad; the polygon's record is passed over.
+    const int part = kKindPart + package_;
+    EXPECT_EQ(kinds, (std::vector<int>{kKindOutline, kKindLine, kKindText, part, part, kKindPad}));
     EXPECT_EQ(g_board.objects[1].w[2], 4);
     // The file's own outline record stays a deleted slot after the default outline.
     EXPECT_EQ(g_board.objects[2].kind(), kKindDeleted);
     EXPECT_STREQ(g_board.objects[4].text(), "GND");
-    EXPECT_STREQ(g_board.objects[5].text(), "7400:STD\\DIP8");
-    EXPECT_STREQ(g_board.objects[6].text(), "STD\\DIP8");
+    EXPECT_STREQ(g_board.objects[5].text(), "U:7400");
+    EXPECT_STREQ(g_board.objects[6].text(), "R");
     EXPECT_EQ(g_board.objects[7].w[0], 4000);
     CloseBoardDocument(reopened, nullptr);
     LoadBoardGlobals(doc);

@@ -1,9 +1,19 @@
 // The shipped example board with its rats nest shown: moving, turning, mirroring and flipping a
 // part redraws its rats-nest lines at its new pads, and the net lookup answers there.
 #include "edit_fixture.h"
+#include "support/parts_bin_driver.h"
+
+#include "common/find_replace_dialogs.h"
+#include "common/parts_bin.h"
+#include "platform/app/command_ids.h"
+#include "resources/tracelyn/board_command_ids.h"
+#include "resources/tracelyn/board_search_ids.h"
+#include "tracelyn/core/parts_bin_cells.h"
+#include "tracelyn/workspace/parts_bin_window.h"
 
 #include "resources/tracelyn/route_ids.h"
 #include "tracelyn/core/board_mapping.h"
+#include "tracelyn/core/net_tracing.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/object_extent.h"
 #include "tracelyn/core/rubber_banding.h"
@@ -153,6 +163,100 @@ TEST_F(NetsFollowParts, ADraggedPartTakesItsRatsNestAndKeepsTheUndoRing)
     harness->command(tly::kCmdUndo);
     EXPECT_EQ((Point{object(c).w[0], object(c).w[1]}), from);
     expectNestOnPads(c);
+}
+
+// Scale, Align With Edge, Re-grid, a paste and a drop from the parts bin move or bring parts
+// as a drag does: the rats nest is drawn again at the pads where they are, and the net lookup
+// answers there.
+TEST_F(NetsFollowParts, EveryCommandThatMovesOrBringsPartsRedrawsTheRatsNest)
+{
+    if (!openExampleWithRatsNest())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    const int r = partIndex('R');
+    ASSERT_NE(r, 0);
+    const int lines = ratsNestLines();
+    std::set<Point> before = padPlaces(r);
+    {
+        SCOPED_TRACE("Scale Selected Objects");
+        selectOnly(r);
+        host.answerDialog([](plat::Dialog& d) {
+            d.SetDlgItemText(kIdcScaleX, "300");
+            d.SetDlgItemText(kIdcScaleY, "300");
+            return d.PressButton(plat::kIdOk);
+        });
+        // The part is re-centred on the cursor.
+        view()->SendMessage(plat::kWmMouseMove, 0, at(60, 40));
+        command(tly::kCmdScaleSelection);
+        ASSERT_NE(padPlaces(r), before);
+        expectNestOnPads(r);
+        EXPECT_EQ(ratsNestLines(), lines);
+    }
+    {
+        SCOPED_TRACE("Align With Edge");
+        before = padPlaces(r);
+        tool(tly::kCmdToolTrace);
+        drag(100, 300, 300, 300);
+        const int trace = count();
+        ASSERT_EQ(object(trace).kind(), kKindLine);
+        g_selection.list[1] = r;
+        g_selection.list[2] = trace;
+        g_selection.count = 2;
+        g_gesture.tool = kToolSelect;
+        command(tly::kCmdAlignWithEdge);
+        ASSERT_NE(padPlaces(r), before);
+        expectNestOnPads(r);
+    }
+    {
+        SCOPED_TRACE("Re-grid");
+        // On the 100-mil grid the part goes to the nearest grid point.
+        command(tly::kCmdGridFirst + 6);
+        selectOnly(r);
+        before = padPlaces(r);
+        host.answerMessageBox(plat::kIdYes);
+        command(tly::kCmdRegrid);
+        ASSERT_NE(padPlaces(r), before);
+        expectNestOnPads(r);
+    }
+    const int c = partIndex('C');
+    {
+        SCOPED_TRACE("a paste of a part the rats nest was drawn without");
+        selectOnly(c);
+        command(plat::kIdEditCopy);
+        selectOnly(c);
+        command(tly::kCmdErase);
+        host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+        EXPECT_TRUE(harness->command(tly::kCmdRatsNest));
+        command(tly::kCmdEditPaste);
+        const int pasted = partIndex('C');
+        ASSERT_NE(pasted, 0);
+        expectNestOnPads(pasted);
+    }
+    {
+        SCOPED_TRACE("a drop from the parts bin of a part the rats nest was drawn without");
+        selectOnly(r);
+        command(tly::kCmdErase);
+        // A part from the bin has no label: it is the first of no letter, and a netlist names
+        // it by its number alone.
+        folder.write("examples/rc_filter.net", "Netlist for design: rc_filter\nNumber of signals found=3\n"
+                                               "IN----j1-1,1-1\nGND----j1-2,c1-2\nOUT----1-2,c1-1\n");
+        host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+        EXPECT_TRUE(harness->command(tly::kCmdRatsNest));
+        g_boardSettings.AutoRefs = 1;
+        g_boardSettings.binParts = {"STANDARD\\AXIAL0.4"};
+        plat::Msg key{plat::kWmKeyDown, 'P', 1, view()};
+        ASSERT_TRUE(frame().PreTranslateMessage(key));
+        ThePartsBin().GetDlgItem(quill::kIdcPartsBinCells)->UpdateWindow();
+        ASSERT_EQ(g_partsBinCells.cells.size(), 1u);
+        const int before = count();
+        quill_test::PartsBinDriver(ThePartsBin(), g_partsBinCells.cells).dragOut(0, *view(), {200, 150});
+        ThePartsBin().Close();
+        g_boardSettings.binParts.clear();
+        ASSERT_GT(count(), before);
+        ASSERT_TRUE(object(before + 1).isPart());
+        const int dropped = before + 1;
+        ASSERT_EQ(FormatPinName(object(dropped), "1"), "1-1");
+        expectNestOnPads(dropped);
+    }
 }
 
 }  // namespace

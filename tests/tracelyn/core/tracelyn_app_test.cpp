@@ -373,6 +373,36 @@ TEST_F(TracelynStart, ABoardReadInPartAsksBeforeSaveReplacesIt)
     }
 }
 
+// A board whose records end on a record's end before its header's count opens with what it
+// holds, says how many of how many objects it read, and Save asks before it replaces the file.
+TEST_F(TracelynStart, ABoardEndingBeforeItsCountIsToldAndSaveAsks)
+{
+    writeBoard("whole.tlz");
+    const auto whole = folder.read("whole.tlz");
+    writeIni("DoTips=0\n");
+    // The text's object record and its string record go: the outline is left, one of two.
+    const std::vector<unsigned char> cut(whole.begin(), whole.end() - 2 * 20);
+    folder.write("short.tlz", cut);
+    auto harness = start({folder.file("short.tlz")});
+    ASSERT_TRUE(harness.start());
+    ASSERT_NE(activeBoard(), nullptr);
+    EXPECT_EQ(activeBoard()->data().objectCount, 1);
+    expectToldAndSaveAsks(harness, "short.tlz", cut,
+                          "1 of 2 objects read: the file holds fewer objects than its header counts");
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdYes);
+    harness.command(plat::kIdFileSave);
+    EXPECT_NE(folder.read("short.tlz"), cut) << "Yes replaces it";
+    harness.close();
+
+    // The board as saved counts what it holds: it opens without a word.
+    host.clearEvents();
+    auto again = start({folder.file("short.tlz")});
+    ASSERT_TRUE(again.start());
+    EXPECT_TRUE(host.messageBoxes().empty());
+    EXPECT_EQ(activeBoard()->data().objectCount, 1);
+}
+
 // The header counts the records written: a board saved after deletions reads back whole and
 // quietly.
 TEST_F(TracelynStart, ABoardSavedAfterDeletionsOpensWithoutAMessage)

@@ -182,18 +182,26 @@ TEST_F(BoardNetlistTest, StartPinAndOrientationFollowThePlacement)
     EXPECT_EQ(linksOfNet(2), (std::vector<Link>{{3150, 7000, 2950, 7000, "r5-1", "r4-1"}}));
 }
 
-TEST_F(BoardNetlistTest, PinsNotOnTheBoardAskAndCancelStopsTheRead)
+// A pin of a part the board does not hold is left out of its net, the parts named in one
+// message at the end; a pin its part does not have asks, OK leaves it out and Cancel stops.
+// Nothing is put at the origin.
+TEST_F(BoardNetlistTest, PinsNotOnTheBoardAreLeftOutAndCancelStopsTheRead)
 {
     placeFilter();
-    writeNetlist(netlistHeader(3) + "A----r1-1,x9-1\nB----r1-2,c1-1\nC----r1-9,u1-2\n");
-    // OK goes on with the missing pin at (0, 0).
-    answerRouter(plat::kIdOk, 2);
+    writeNetlist(netlistHeader(3) + "A----r1-1,x9-1\nB----r1-2,c1-1,x9-2,v2-1\nC----r1-9,u1-2\n");
+    answerRouter(plat::kIdOk);
     ASSERT_EQ(LoadNetlist(1), 1);
-    EXPECT_EQ(questions,
-              (std::vector<std::string>{"Coordinates for x9-1 not found!", "Coordinates for r1-9 not found!"}));
-    EXPECT_EQ(host.count("dialog 166"), 2);
-    EXPECT_TRUE(host.messageBoxes().empty());
-    EXPECT_EQ(linksOfNet(0), (std::vector<Link>{{0, 0, 950, 2000, "x9-1", "r1-1"}}));
+    EXPECT_EQ(questions, std::vector<std::string>{"Coordinates for r1-9 not found!"});
+    EXPECT_EQ(host.count("dialog 166"), 1);
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"Not on the board (no package), their pins left out of the nets:\nX9, V2"});
+    EXPECT_TRUE(linksOfNet(0).empty()) << "r1-1 alone is left";
+    EXPECT_EQ(linksOfNet(1).size(), 1u);
+    EXPECT_TRUE(linksOfNet(2).empty());
+    for (int c = 0; c < g_router.ratsNestCount; ++c) {
+        const NetConnection& k = ConnectionTable()[static_cast<size_t>(c)];
+        EXPECT_FALSE((k.x1 == 0 && k.y1 == 0) || (k.x2 == 0 && k.y2 == 0)) << "a pin at the origin";
+    }
     EXPECT_EQ(g_netlist.netCount, 3);
 
     // Cancel stops reading at once: the net being read keeps no connections.
@@ -202,13 +210,13 @@ TEST_F(BoardNetlistTest, PinsNotOnTheBoardAskAndCancelStopsTheRead)
     answerRouter(plat::kIdCancel);
     EXPECT_EQ(ReadBoardNetlist(folder.file("test")), 0);
     EXPECT_EQ(g_netlist.stop, 1);
-    EXPECT_EQ(g_netlist.netCount, 1);
-    EXPECT_EQ(NetTable()[0].connectionCount, 0);
-    EXPECT_EQ(questions, std::vector<std::string>{"Coordinates for x9-1 not found!"});
+    EXPECT_EQ(g_netlist.netCount, 3);
+    EXPECT_EQ(NetTable()[2].connectionCount, 0);
+    EXPECT_EQ(questions, std::vector<std::string>{"Coordinates for r1-9 not found!"});
     EXPECT_EQ(host.count("dialog 166"), 1);
 
     // An entry point resets the stop flag before it reads.
-    answerRouter(plat::kIdOk, 2);
+    answerRouter(plat::kIdOk);
     EXPECT_EQ(BuildRatsNest(1), 1);
     EXPECT_EQ(g_netlist.netCount, 3);
 }
@@ -347,11 +355,12 @@ TEST_F(BoardNetlistTest, TablesThatWouldOverflowStopWithAMessage)
     EXPECT_EQ(NetTable()[18].firstConnection + NetTable()[18].connectionCount, kMaxConnections);
     EXPECT_EQ(ConnectionTable()[kMaxConnections - 1].next, -1);
 
-    // More nets than the table holds.
+    // More nets than the table holds, each drawn as a rats-nest line: pins of two parts (the
+    // row's own pads overlap, and copper that overlaps is one conductor, joined already).
     host.clearEvents();
     std::string lines;
     for (int i = 0; i <= kMaxNets; ++i)
-        lines += "N" + std::to_string(i) + "----p1-1,p1-2\n";
+        lines += "N" + std::to_string(i) + "----p1-1,p2-1\n";
     writeNetlist(netlistHeader(kMaxNets + 1) + lines);
     EXPECT_EQ(BuildRatsNest(1), 1);
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Too many nets in netlist (at most 2000)"});
@@ -390,12 +399,12 @@ TEST_F(BoardNetlistTest, DamagedFilesReadWhatTheyCanAndNeverReadPastTheirText)
         {"truncated pin at the end", "A----r1-1,r1-", {"Coordinates for r1- not found!"}, 1},
         {"name and separator only", "A----", {}, 1},
         {"continuation at the end", "A----r1-1,&", {}, 1},
-        {"unknown part", "A----r1-1,zz7-1\n", {"Coordinates for zz7-1 not found!"}, 1},
+        {"unknown part", "A----r1-1,zz7-1\n", {"Not on the board (no package), their pins left out of the nets:\nZZ7"}, 1},
         {"pin without a dash", "A----r1-1,r11\n", {"Coordinates for r11 not found!"}, 1},
         {"overlong pin name", "A----r1-1,r1-1234567890123456789012345\n",
          {"Coordinates for r1-1234567890123456789012345 not found!"}, 1},
         {"overlong reference", "A----r1-1,r1234567890123456789012-1\n",
-         {"Coordinates for r1234567890123456789012-1 not found!"}, 1},
+         {"Not on the board (no package), their pins left out of the nets:\nR1234567890123456789012"}, 1},
         // A physical line longer than a piece is read as several lines: only the last holds
         // the separator, so the net is named by the end of its name.
         {"overlong net name", longName + "----r1-1,&\n      r1-2\n", {}, 1},
@@ -430,14 +439,17 @@ TEST_F(BoardNetlistTest, DamagedFilesReadWhatTheyCanAndNeverReadPastTheirText)
     ReadBoardNetlist(folder.file("test"));
     EXPECT_STREQ(NetTable()[0].name, "NNN");
 
-    // Net names are kept whole; pin names are cut to their 14-character field.
+    // Net names are kept whole; pin names are cut to their 14-character field. (The pin that is
+    // not on the board is kept among the netlist's pins, and has no connection.)
     const std::string name(60, 'M');
     writeNetlist(name + "----r1-1,r1-1234567890123456789012345\n");
     answerRouter(plat::kIdOk);
     LoadNetlist(1);
     EXPECT_EQ(NetTable()[0].name, name);
-    EXPECT_STREQ(ConnectionTable()[0].name1, "r1-12345678901");
-    EXPECT_STREQ(ConnectionTable()[0].name2, "r1-1");
+    ASSERT_EQ(g_netlist.pins.size(), 2u);
+    EXPECT_STREQ(g_netlist.pins[0].name, "r1-1");
+    EXPECT_STREQ(g_netlist.pins[1].name, "r1-12345678901");
+    EXPECT_EQ(g_router.ratsNestCount, 0);
 }
 
 TEST_F(BoardNetlistTest, SortingOrdersByMidpointAndRelinksTheChains)
