@@ -124,6 +124,7 @@ TEST_F(Instruments, ThePlotGrowsWithItsWindow)
     }
     // The program's one scope outlives the test: its real window goes before Qt does.
     theScopeDlg.DestroyWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Each trace button shows the trace's name (at most seven characters) in the trace's colour

@@ -235,10 +235,9 @@ TEST_F(NetsFollowParts, EveryCommandThatMovesOrBringsPartsRedrawsTheRatsNest)
         SCOPED_TRACE("a drop from the parts bin of a part the rats nest was drawn without");
         selectOnly(r);
         command(tly::kCmdErase);
-        // A part from the bin has no label: it is the first of no letter, and a netlist names
-        // it by its number alone.
+        // A starter package from the bin takes the next reference of its placeholder's letter.
         folder.write("examples/rc_filter.net", "Netlist for design: rc_filter\nNumber of signals found=3\n"
-                                               "IN----j1-1,1-1\nGND----j1-2,c1-2\nOUT----1-2,c1-1\n");
+                                               "IN----j1-1,r1-1\nGND----j1-2,c1-2\nOUT----r1-2,c1-1\n");
         host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
         EXPECT_TRUE(harness->command(tly::kCmdRatsNest));
         g_boardSettings.AutoRefs = 1;
@@ -254,7 +253,7 @@ TEST_F(NetsFollowParts, EveryCommandThatMovesOrBringsPartsRedrawsTheRatsNest)
         ASSERT_GT(count(), before);
         ASSERT_TRUE(object(before + 1).isPart());
         const int dropped = before + 1;
-        ASSERT_EQ(FormatPinName(object(dropped), "1"), "1-1");
+        ASSERT_EQ(FormatPinName(object(dropped), "1"), "R1-1");
         expectNestOnPads(dropped);
     }
 }
