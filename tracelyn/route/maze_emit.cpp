@@ -6,6 +6,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/route_edit.h"
+#include "tracelyn/route/route_outline.h"
 #include "tracelyn/route/trace_smoothing.h"
 
 #include <algorithm>
@@ -124,6 +125,9 @@ bool CMazeRouter::addTrace(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int l
 bool CMazeRouter::viaSpotClear(int32_t x, int32_t y, int lastOld) const
 {
     const double half = g_mazeSettings.viaSize / 2.0;
+    // The grid keeps a trace's half width from the outline; a via is wider.
+    if (!RouteOutline().allows(x, y, half + clearance_))
+        return false;
     const bool through = g_mazeSettings.buried == 0;
     const auto onLayer = [&](int layer) {
         if (layer == kLayerAll)

@@ -187,6 +187,9 @@ bool CMazeRouter::findPadExit(RouteEndPad& end, GridCell& cell, GridCell other, 
         return d + 1;
     };
     const bool wideX = pad.sizeX >= pad.sizeY;
+    // The exit takes a via, which the grid's outline keep-out (a trace's) does not clear.
+    const RouteOutline outline;
+    const double viaKeep = g_mazeSettings.viaSize / 2.0 + clearance_;
     for (int axis = 0; axis < 2; ++axis) {
         const bool alongI = (axis == 0) == wideX;
         const int32_t half = alongI ? pad.sizeX / 2 : pad.sizeY / 2;
@@ -207,7 +210,7 @@ bool CMazeRouter::findPadExit(RouteEndPad& end, GridCell& cell, GridCell other, 
                 free = grid.inside(at.i, at.j) && at.i > 0 && at.j > 0 && at.i < grid.lastI() && at.j < grid.lastJ() &&
                        grid.state(at.i, at.j) == kStateFree;
             }
-            if (!free || at == other)
+            if (!free || at == other || !outline.allows(centreX(at.i), centreY(at.j), viaKeep))
                 continue;
             // The stub and the pad are out of bounds for the rest of the route.
             const int32_t hx = pad.sizeX / 2, hy = pad.sizeY / 2;

@@ -8,6 +8,8 @@
 #include "tracelyn/core/router_progress.h"
 #include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/copper_index.h"
+#include "tracelyn/route/maze_router.h"
+#include "tracelyn/route/route_outline.h"
 #include "tracelyn/route/via_copper.h"
 
 #include <algorithm>
@@ -322,10 +324,20 @@ Touches touchesOf(const std::vector<int>& group)
     return t;
 }
 
-// Moves the via (and its trace ends) by (dx, dy) when that changes nothing the via touches.
-bool moveVia(int via, int32_t dx, int32_t dy)
+// Whether the via at (x, y) keeps the router's clearance from the board's edge.
+bool clearOfEdge(const RouteOutline& outline, const BoardObject& via, int32_t x, int32_t y)
+{
+    return outline.allows(x, y, via.w[2] / 2.0 + std::max(g_mazeSettings.clearance, 1));
+}
+
+// Moves the via (and its trace ends) by (dx, dy) when that changes nothing the via touches and
+// takes it no nearer the board's edge than the clearance.
+bool moveVia(const RouteOutline& outline, int via, int32_t dx, int32_t dy)
 {
     if (dx == 0 && dy == 0)
+        return false;
+    const BoardObject& v = object(via);
+    if (!clearOfEdge(outline, v, v.w[0] + dx, v.w[1] + dy) && clearOfEdge(outline, v, v.w[0], v.w[1]))
         return false;
     const std::vector<int> group = viaGroup(via);
     const Touches before = touchesOf(group);
@@ -349,7 +361,7 @@ bool moveVia(int via, int32_t dx, int32_t dy)
     return false;
 }
 
-int adjustAgainstPads()
+int adjustAgainstPads(const RouteOutline& outline)
 {
     int adjusted = 0;
     int done = 0;
@@ -378,7 +390,7 @@ int adjustAgainstPads()
             if (distance <= 0 || distance >= limit)
                 continue;   // a via on the pad centre stays where it is
             const double missing = limit - distance;
-            if (moveVia(v, static_cast<int32_t>(std::lround(dx / distance * missing)),
+            if (moveVia(outline, v, static_cast<int32_t>(std::lround(dx / distance * missing)),
                         static_cast<int32_t>(std::lround(dy / distance * missing))))
                 ++adjusted;
         }
@@ -386,7 +398,7 @@ int adjustAgainstPads()
     return adjusted;
 }
 
-int adjustAgainstVias()
+int adjustAgainstVias(const RouteOutline& outline)
 {
     int adjusted = 0;
     for (int a = 1; a <= g_board.count && g_progress.abort == 0; ++a) {
@@ -403,8 +415,8 @@ int adjustAgainstVias()
             const double half = (limit - distance) / 2;
             const int32_t mx = static_cast<int32_t>(std::lround(dx / distance * half));
             const int32_t my = static_cast<int32_t>(std::lround(dy / distance * half));
-            const bool movedA = moveVia(a, -mx, -my);
-            const bool movedB = moveVia(b, mx, my);
+            const bool movedA = moveVia(outline, a, -mx, -my);
+            const bool movedB = moveVia(outline, b, mx, my);
             if (movedA || movedB)
                 ++adjusted;
         }
@@ -423,8 +435,9 @@ int AdjustViaPositions()
     partPads() = CollectCopperPads(1, g_board.count, false);
     g_progress.abort = 0;
     ShowProgressWindow(0, 0, "Adjust vias", kProgressStart);
-    int adjusted = adjustAgainstPads();
-    adjusted += adjustAgainstVias();
+    const RouteOutline outline;
+    int adjusted = adjustAgainstPads(outline);
+    adjusted += adjustAgainstVias(outline);
     ShowProgressWindow(0, 0, nullptr, kProgressEnd);
     partPads().clear();
     char text[64];

@@ -203,6 +203,29 @@ TEST_F(MazeRouterTest, AFullStoreFailsTheRouteCleanly)
     EXPECT_TRUE(g_routeStore.full);
 }
 
+TEST_F(MazeRouterTest, ViasKeepTheClearanceFromTheBoardEdge)
+{
+    // A cell a quarter pitch inside the edge takes a trace but not a via of 400: each route
+    // starts in that column and turns toward an end, so one of its two corners would stand there.
+    g_boardSettings.RouteMode = kRouteTwoLayers;
+    SetOutlineRectangle(-10250, -10250, 10250, 10250);
+    const int32_t keep = 200 + std::max(g_mazeSettings.clearance, 70);
+    for (const auto& [ax, ay, bx, by] : {std::tuple{-10000, 5000, 5000, -5000}, std::tuple{10000, -5000, -5000, 5000},
+                                         std::tuple{5000, -10000, -5000, 5000}, std::tuple{-5000, 10000, 5000, -5000}}) {
+        SCOPED_TRACE(testing::Message() << ax << "," << ay << " to " << bx << "," << by);
+        TruncateObjects(1);
+        ASSERT_GT(AppendRouteObject(MakeRouteObject(kKindLine, 0, ax, ay, bx, by)), 0);
+        CMazeRouter router;
+        ASSERT_EQ(router.RouteTrace(ax / 10, ay / 10, bx / 10, by / 10, 0), 1);
+        ASSERT_GT(countKind(kKindPad), 0);
+        for (int i = 2; i <= g_board.count; ++i) {
+            const BoardObject& o = g_board.objects[i];
+            if (o.kind() == kKindPad)
+                EXPECT_LE(std::max(std::abs(o.w[0]), std::abs(o.w[1])), 10250 - keep) << o.w[0] << "," << o.w[1];
+        }
+    }
+}
+
 TEST_F(MazeRouterTest, SurfacePadsFanOutThroughAVia)
 {
     writeLibrary(smdRow(2));

@@ -164,6 +164,21 @@ TEST_F(ViaOptimizerTest, AdjustmentThatWouldTouchOtherCopperIsLeftOut)
     EXPECT_EQ(host.messageBoxes().back(), "No adjustments made");
 }
 
+TEST_F(ViaOptimizerTest, AdjustmentKeepsViasTheClearanceFromTheBoardEdge)
+{
+    writeLibrary(twoPin());
+    place(package("TWO"), "U", 1, 0, 0);   // pads at -500 and 500, 600 square
+    SetOutlineRectangle(-5000, -705, 5000, 5000);
+    g_mazeSettings.clearance = 100;
+    // Pushed 5 away from the pad, the via of 300 would stand 95 from the edge above it.
+    const int near = via(500, -455);
+    const int clear = via(500, 455);
+    host.answerMessageBox(plat::kIdYes);
+    EXPECT_EQ(AdjustViaPositions(), 1);
+    EXPECT_EQ(g_board.objects[near].w[1], -455);
+    EXPECT_EQ(g_board.objects[clear].w[1], 460);
+}
+
 TEST_F(ViaOptimizerTest, AnsweringNoAdjustsNothing)
 {
     via(0, 0);
