@@ -7,13 +7,13 @@
 #include "bench/tracelyn_generated_board.h"
 
 #include "platform/core/test_ui_host.h"
+#include "tracelyn/check/design_rule_check.h"
+#include "tracelyn/check/drc_report.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_undo.h"
 #include "tracelyn/core/package_tables.h"
 #include "tracelyn/route/batch_router.h"
-#include "tracelyn/route/design_rule_check.h"
-#include "tracelyn/route/drc_report.h"
 
 #include <benchmark/benchmark.h>
 

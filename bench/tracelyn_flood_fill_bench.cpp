@@ -1,6 +1,6 @@
 // Pouring a 6 x 4 inch ground area round the pads and traces of a 2,000-part board, on the
 // default 3-mil fill grid with the 25-mil clearance; reports the rectangles it lays.
-#include "tests/tracelyn/route/fill_board_fixture.h"
+#include "tests/tracelyn/fill/fill_board_fixture.h"
 
 #include "platform/core/test_ui_host.h"
 #include "tracelyn/core/app_state.h"
@@ -8,7 +8,7 @@
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/package_tables.h"
-#include "tracelyn/route/flood_fill.h"
+#include "tracelyn/fill/flood_fill.h"
 
 #include <benchmark/benchmark.h>
 

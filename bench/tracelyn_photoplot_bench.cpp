@@ -2,11 +2,11 @@
 // of 30,000 objects: traces, vias, texts and placed parts with pads and silk.
 #include "bench/tracelyn_bench_board.h"
 #include "platform/core/test_ui_host.h"
+#include "tracelyn/copper/layer_artwork.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/package_tables.h"
-#include "tracelyn/route/layer_artwork.h"
-#include "tracelyn/route/photoplot_files.h"
+#include "tracelyn/output/photoplot_files.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,7 +21,7 @@
 #include "tracelyn/route/maze_router.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/trace_smoothing.h"
-#include "tests/tracelyn/route/copper_connectivity.h"
+#include "tests/tracelyn/copper/copper_connectivity.h"
 
 #include <benchmark/benchmark.h>
 

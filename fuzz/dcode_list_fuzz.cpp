@@ -6,7 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/app/dialog.h"
 #include "resources/tracelyn/manufacturing_ids.h"
-#include "tracelyn/route/gerber_import.h"
+#include "tracelyn/output/gerber_import.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/board_program.h"
-#include "tracelyn/route/gerber_import.h"
+#include "tracelyn/output/gerber_import.h"
 
 using Program = fuzz::BoardProgram;
 

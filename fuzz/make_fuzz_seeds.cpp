@@ -12,8 +12,8 @@
 #include "tracelyn/core/board_object.h"
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/router_strategy.h"
-#include "tracelyn/route/dcodes_dialog.h"
-#include "tracelyn/route/gerber_import.h"
+#include "tracelyn/output/dcodes_dialog.h"
+#include "tracelyn/output/gerber_import.h"
 #include "tools/generator_output.h"
 
 #include <filesystem>

@@ -8,8 +8,8 @@
 #include "resources/tracelyn/board_search_ids.h"
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
+#include "tests/tracelyn/copper/copper_connectivity.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
-#include "tests/tracelyn/route/copper_connectivity.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/package_tables.h"
-#include "tracelyn/route/drc_fixture.h"
+#include "tracelyn/check/drc_fixture.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,12 +9,12 @@
 #include "platform/system/paths.h"
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
+#include "tests/tracelyn/copper/copper_connectivity.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
-#include "tests/tracelyn/route/copper_connectivity.h"
-#include "tests/tracelyn/route/routed_films.h"
+#include "tests/tracelyn/output/routed_films.h"
+#include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
-#include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/router_dialogs.h"
 
 #include <algorithm>

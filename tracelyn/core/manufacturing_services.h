@@ -1,6 +1,6 @@
 #pragma once
 // Services of the manufacturing subsystem that the board core calls. Declared here for the
-// document's Save As; defined in tracelyn/route.
+// document's Save As; defined in tracelyn/output.
 
 #include <string_view>
 

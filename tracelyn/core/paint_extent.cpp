@@ -10,7 +10,7 @@
 #include "tracelyn/core/outline_editing.h"
 #include "tracelyn/core/package_geometry.h"
 #include "tracelyn/core/package_tables.h"
-#include "tracelyn/route/stroke_font.h"
+#include "tracelyn/core/stroke_font.h"
 
 #include <algorithm>
 #include <array>

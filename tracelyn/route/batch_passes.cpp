@@ -1,6 +1,8 @@
 #include "tracelyn/route/batch_passes.h"
 
 #include "platform/core/ui_host.h"
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_joins.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/frame_services.h"
@@ -9,8 +11,6 @@
 #include "tracelyn/core/router_progress.h"
 #include "tracelyn/route/batch_router.h"
 #include "tracelyn/route/board_netlist.h"
-#include "tracelyn/route/copper_geometry.h"
-#include "tracelyn/route/copper_joins.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/route_outline.h"
 #include "tracelyn/route/via_optimizer.h"

@@ -3,7 +3,7 @@
 // still open through the maze router; a connection that fails keeps a rats-nest line (kind 16
 // on layer 31) as its marker, never copper.
 
-#include "tracelyn/route/copper_pads.h"
+#include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/route/maze_router.h"
 
 #include <cstdint>

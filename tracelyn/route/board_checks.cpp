@@ -18,13 +18,9 @@
 #include <cstdlib>
 #include <limits>
 
-DesignRuleClearances g_designRules;
-
 namespace {
 
-constexpr double kMilsPerMillimetre = 39.37008;
 constexpr double kMetricGridToEnglish = 0.39370078;
-constexpr size_t kClearanceFieldChars = 20;
 
 // ---- re-grid ----------------------------------------------------------------------------
 
@@ -158,28 +154,6 @@ Counts countObjects()
 }
 
 }  // namespace
-
-std::string ClearanceFieldText(int32_t value, bool metric)
-{
-    char text[64];
-    if (metric)
-        std::snprintf(text, sizeof text, "%.3g", value / (kMilsPerMillimetre * 10));
-    else
-        std::snprintf(text, sizeof text, "%.1f", value * 0.1);
-    return text;
-}
-
-int32_t ClearanceFromField(std::string_view text, bool metric)
-{
-    const std::string field(text.substr(0, kClearanceFieldChars));
-    const double value = std::strtod(field.c_str(), nullptr);
-    // Board units are tenths of a mil in both unit modes.
-    const double units = metric ? value * kMilsPerMillimetre * 10 : value * 10;
-    constexpr double kLimit = std::numeric_limits<int32_t>::max();
-    if (!(units > -kLimit && units < kLimit))
-        return 0;
-    return metric ? RoundHalfUp(units) : static_cast<int32_t>(units);
-}
 
 int32_t RegridValue(int32_t c, int32_t g)
 {

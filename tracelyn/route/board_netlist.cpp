@@ -520,3 +520,13 @@ void CollectPlacedParts()
         part.sectionKey = o.w[5] == -1 ? 0 : (o.w[5] >> 3) & 3;
     }
 }
+
+std::string BoardBaseName(std::string_view path)
+{
+    std::string name(path.substr(0, path.find('#')));
+    const size_t slash = name.find_last_of("/\\");
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        name.erase(dot);
+    return name;
+}

@@ -74,3 +74,6 @@ int AppendRatsNestLine(int c);
 int BuildRatsNest(int quiet);
 // The same without drawing. Returns 1.
 int LoadNetlist(int quiet);
+
+// The active board's path without anything from '#' on and without its extension.
+std::string BoardBaseName(std::string_view path);

@@ -5,8 +5,8 @@
 // clearance by the cells the grid left free.
 #include "tracelyn/route/maze_router.h"
 
+#include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_state.h"
-#include "tracelyn/route/copper_geometry.h"
 
 #include <algorithm>
 #include <cmath>

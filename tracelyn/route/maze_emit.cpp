@@ -3,8 +3,8 @@
 // leaves the store as it was before, placeholder included.
 #include "tracelyn/route/maze_router.h"
 
+#include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_state.h"
-#include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/route_outline.h"
 #include "tracelyn/route/trace_smoothing.h"

@@ -4,8 +4,8 @@
 // of the pair is marked for one layer only.
 #include "tracelyn/route/maze_router.h"
 
+#include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_state.h"
-#include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/route_outline.h"
 
 #include <algorithm>

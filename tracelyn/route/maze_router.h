@@ -7,8 +7,8 @@
 // In two-layer mode the route uses a layer pair: runs along board y (grid j) on the even layer,
 // runs along board x (grid i) on the odd layer, a via at every change of layer.
 
+#include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/core/board_object.h"
-#include "tracelyn/route/copper_pads.h"
 #include "tracelyn/route/maze_grid.h"
 
 #include <cstdint>

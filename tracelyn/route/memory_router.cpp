@@ -5,12 +5,12 @@
 // pin pads on that layer, so that what it counts as routed is joined and shorts nothing.
 #include "tracelyn/route/batch_passes.h"
 
+#include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/router_progress.h"
-#include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/route_outline.h"
 #include "tracelyn/route/router_dialogs.h"

@@ -3,6 +3,7 @@
 #include "tracelyn/route/board_netlist.h"
 
 #include "platform/core/ui_host.h"
+#include "tracelyn/copper/copper_joins.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_mapping.h"
 #include "tracelyn/core/board_settings.h"
@@ -13,7 +14,6 @@
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/router_progress.h"
 #include "tracelyn/route/board_checks.h"
-#include "tracelyn/route/copper_joins.h"
 
 #include <algorithm>
 #include <cstdlib>

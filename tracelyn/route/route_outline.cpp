@@ -1,9 +1,9 @@
 #include "tracelyn/route/route_outline.h"
 
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/outline_region.h"
 #include "tracelyn/core/board_object.h"
 #include "tracelyn/core/board_state.h"
-#include "tracelyn/route/copper_geometry.h"
-#include "tracelyn/route/drc_outline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +44,7 @@ bool RouteOutline::allows(double x, double y, double keep) const
     // Inside by the even-odd rule, and clear of every edge.
     bool inside = false;
     for (const Edge& e : edges_) {
-        if ((e.y1 > y) != (e.y2 > y) && x < (e.x2 - e.x1) * (y - e.y1) / (e.y2 - e.y1) + e.x1)
+        if (EdgeCrossesRay({e.x1, e.y1}, {e.x2, e.y2}, x, y))
             inside = !inside;
         if (SegmentDistance(x, y, e.x1, e.y1, e.x2, e.y2) < keep)
             return false;

@@ -5,13 +5,14 @@
 #include "platform/core/ui_host.h"
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
+#include "tracelyn/check/design_rules.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/route_services.h"
 #include "tracelyn/core/router_strategy.h"
 #include "tracelyn/core/tracelyn_doc.h"
-#include "tracelyn/route/board_checks.h"
+#include "tracelyn/route/board_netlist.h"
 #include "tracelyn/route/trace_necking.h"
 #include "tracelyn/route/trace_smoothing.h"
 
@@ -53,16 +54,6 @@ int32_t BatchGridPitch(int32_t gridCommand)
     case 704: return 1000;
     default: return 500;
     }
-}
-
-std::string BoardBaseName(std::string_view path)
-{
-    std::string name(path.substr(0, path.find('#')));
-    const size_t slash = name.find_last_of("/\\");
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        name.erase(dot);
-    return name;
 }
 
 std::string BrowseForFile(unsigned filterId)

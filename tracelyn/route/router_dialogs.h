@@ -26,8 +26,6 @@ inline constexpr std::string_view kClearanceWarning = "Warning!---Insufficient c
 
 // The batch grid pitch (board units) of grid 702, 703 or 704.
 int32_t BatchGridPitch(int32_t gridCommand);
-// The active board's path without anything from '#' on and without its extension.
-std::string BoardBaseName(std::string_view path);
 
 // Asks for a netlist file (filter string 812); the chosen path, empty when cancelled.
 std::string BrowseForFile(unsigned filterId);

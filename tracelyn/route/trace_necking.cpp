@@ -1,12 +1,12 @@
 #include "tracelyn/route/trace_necking.h"
 
 #include "platform/core/ui_host.h"
+#include "tracelyn/check/design_rules.h"
+#include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/package_tables.h"
 #include "tracelyn/core/router_progress.h"
-#include "tracelyn/route/board_checks.h"
-#include "tracelyn/route/copper_geometry.h"
 #include "tracelyn/route/route_edit.h"
 
 #include <algorithm>

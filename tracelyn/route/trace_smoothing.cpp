@@ -1,13 +1,13 @@
 #include "tracelyn/route/trace_smoothing.h"
 
 #include "platform/core/ui_host.h"
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_index.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/router_progress.h"
-#include "tracelyn/route/copper_geometry.h"
-#include "tracelyn/route/copper_index.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/router_dialogs.h"
 

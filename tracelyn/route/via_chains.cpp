@@ -3,10 +3,10 @@
 // and a stretch between two vias whose neighbours both lie on the other layer can move there:
 // the vias then join one layer and go. A chain moves only when, on its new layer, it meets
 // nothing but its own net's copper at its ends, and on its old layer it left nothing it joined.
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/via_copper.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/router_progress.h"
-#include "tracelyn/route/copper_geometry.h"
-#include "tracelyn/route/via_copper.h"
 #include "tracelyn/route/via_optimizer.h"
 
 #include <algorithm>

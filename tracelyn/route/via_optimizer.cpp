@@ -2,15 +2,15 @@
 
 #include "platform/core/ui_host.h"
 #include "resources/tracelyn/route_ids.h"
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_index.h"
+#include "tracelyn/copper/via_copper.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/router_progress.h"
-#include "tracelyn/route/copper_geometry.h"
-#include "tracelyn/route/copper_index.h"
 #include "tracelyn/route/maze_router.h"
 #include "tracelyn/route/route_outline.h"
-#include "tracelyn/route/via_copper.h"
 
 #include <algorithm>
 #include <chrono>

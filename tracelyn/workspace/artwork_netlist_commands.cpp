@@ -6,12 +6,13 @@
 #include "platform/core/ui_host.h"
 #include "platform/system/clock.h"
 #include "resources/tracelyn/board_search_ids.h"
+#include "tracelyn/copper/artwork_netlist.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/tracelyn_doc.h"
 #include "tracelyn/core/workspace_services.h"
-#include "tracelyn/route/artwork_netlist.h"
+#include "tracelyn/route/board_netlist.h"
 #include "tracelyn/route/router_dialogs.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 #include "tracelyn/workspace/main_frame.h"
 
 #include "platform/app/win_constants.h"
-#include "tracelyn/route/design_rules_dialog.h"
-#include "tracelyn/route/drc_report.h"
+#include "tracelyn/check/design_rules_dialog.h"
+#include "tracelyn/check/drc_report.h"
 #include "tracelyn/workspace/active_board.h"
 
 void CMainFrame::OnDesignRules()

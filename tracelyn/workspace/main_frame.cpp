@@ -23,7 +23,7 @@
 #include "tracelyn/route/board_checks.h"
 #include "tracelyn/route/board_netlist.h"
 #include "tracelyn/route/batch_router.h"
-#include "tracelyn/route/design_rules_dialog.h"
+#include "tracelyn/check/design_rules_dialog.h"
 #include "tracelyn/route/route_edit.h"
 #include "tracelyn/route/router_dialogs.h"
 #include "tracelyn/route/trace_necking.h"

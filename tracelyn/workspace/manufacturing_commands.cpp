@@ -11,10 +11,10 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/frame_services.h"
 #include "tracelyn/core/workspace_services.h"
-#include "tracelyn/route/dcodes_dialog.h"
-#include "tracelyn/route/gerber_import.h"
-#include "tracelyn/route/manufacturing_dialog.h"
-#include "tracelyn/route/photoplot_files.h"
+#include "tracelyn/output/dcodes_dialog.h"
+#include "tracelyn/output/gerber_import.h"
+#include "tracelyn/output/manufacturing_dialog.h"
+#include "tracelyn/output/photoplot_files.h"
 #include "tracelyn/workspace/select_layer_dialog.h"
 
 #include <string>

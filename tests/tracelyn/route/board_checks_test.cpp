@@ -2,12 +2,13 @@
 // clearance fields.
 #include "tracelyn/route/netlist_fixture.h"
 
+#include "tracelyn/check/design_rules.h"
+#include "tracelyn/check/design_rules_dialog.h"
 #include "tracelyn/core/app_state.h"
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/object_removal.h"
 #include "tracelyn/route/board_checks.h"
 #include "tracelyn/route/board_netlist.h"
-#include "tracelyn/route/design_rules_dialog.h"
 
 namespace netlist_test {
 namespace {

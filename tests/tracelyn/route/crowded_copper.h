@@ -3,7 +3,7 @@
 // widths on a fine lattice, side by side, crossing, and ending on vias of several sizes.
 
 #include "common/pcb/board_object.h"
-#include "tracelyn/route/copper_pads.h"
+#include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/route/route_edit.h"
 
 #include <cstdint>

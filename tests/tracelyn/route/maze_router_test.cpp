@@ -3,7 +3,7 @@
 // as it was.
 #include "tracelyn/route/route_fixture.h"
 
-#include "tracelyn/route/drc_layer_joins.h"
+#include "tracelyn/check/drc_layer_joins.h"
 
 #include <tuple>
 

@@ -4,14 +4,14 @@
 // checker at hand.
 
 #include "support/default_stores.h"
-#include "tracelyn/route/copper_connectivity.h"
+#include "tracelyn/copper/copper_connectivity.h"
 #include "tracelyn/route/netlist_fixture.h"
 
+#include "tracelyn/check/design_rules.h"
 #include "tracelyn/core/board_undo.h"
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/mouse_edit.h"
 #include "tracelyn/route/batch_router.h"
-#include "tracelyn/route/board_checks.h"
 #include "tracelyn/route/board_netlist.h"
 #include "tracelyn/route/maze_router.h"
 #include "tracelyn/route/route_edit.h"

@@ -3,7 +3,7 @@
 #include "tracelyn/route/route_fixture.h"
 
 #include "resources/tracelyn/route_ids.h"
-#include "tracelyn/route/board_checks.h"
+#include "tracelyn/check/design_rules.h"
 
 namespace route_test {
 namespace {

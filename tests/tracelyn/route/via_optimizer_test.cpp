@@ -2,8 +2,8 @@
 // joining one layer; the adjustment moves vias with their trace ends; connections never change.
 #include "tracelyn/route/route_fixture.h"
 
+#include "tracelyn/copper/via_copper.h"
 #include "tracelyn/route/crowded_copper.h"
-#include "tracelyn/route/via_copper.h"
 
 #include <functional>
 #include <random>

@@ -6,7 +6,7 @@
 #include "resources/tracelyn/route_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
-#include "tests/tracelyn/route/routed_films.h"
+#include "tests/tracelyn/output/routed_films.h"
 #include "tracelyn/workspace/main_frame.h"
 
 #include <array>

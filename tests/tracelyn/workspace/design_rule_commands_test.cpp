@@ -10,13 +10,13 @@
 #include "support/default_stores.h"
 #include "support/find_replace_answers.h"
 #include "tests/tracelyn/core/package_fixture.h"
+#include "tracelyn/check/design_rules.h"
+#include "tracelyn/check/drc_report.h"
 #include "tracelyn/core/board_mapping.h"
 #include "tracelyn/core/board_painter.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/route_services.h"
-#include "tracelyn/route/board_checks.h"
-#include "tracelyn/route/drc_report.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "platform/system/paths.h"
 #include "resources/tracelyn/board_command_ids.h"
 #include "resources/tracelyn/manufacturing_ids.h"
-#include "tracelyn/route/gerber_import.h"
+#include "tracelyn/output/gerber_import.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -15,7 +15,7 @@
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/tracelyn_app.h"
 #include "tracelyn/core/tracelyn_doc.h"
-#include "tracelyn/route/gerber_import.h"
+#include "tracelyn/output/gerber_import.h"
 #include "tracelyn/workspace/main_frame.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
 

@@ -22,7 +22,7 @@
 #include "tracelyn/core/object_extent.h"
 #include "common/string_helpers.h"
 #include "tracelyn/core/package_geometry.h"
-#include "tracelyn/route/design_rule_check.h"
+#include "tracelyn/check/design_rule_check.h"
 #include "tracelyn/workspace/edit_dialogs.h"
 #include "tracelyn/workspace/package_editor.h"
 #include "tracelyn/workspace/package_editor_dialogs.h"

@@ -1,0 +1,250 @@
+#include "tracelyn/check/drc_layer_joins.h"
+
+#include "platform/system/ascii_case.h"
+#include "tracelyn/check/drc_clearance.h"
+#include "tracelyn/check/drc_pairing.h"
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_pads.h"
+#include "tracelyn/core/board_state.h"
+#include "tracelyn/core/net_tracing.h"
+#include "tracelyn/core/netlist_tables.h"
+#include "tracelyn/core/package_tables.h"
+#include "tracelyn/core/placed_pads.h"
+#include "tracelyn/core/route_services.h"
+#include "tracelyn/route/router_dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+class Joined {
+public:
+    explicit Joined(size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+    int find(int a)
+    {
+        while (parent_[static_cast<size_t>(a)] != a)
+            a = parent_[static_cast<size_t>(a)] = parent_[static_cast<size_t>(parent_[static_cast<size_t>(a)])];
+        return a;
+    }
+    void join(int a, int b) { parent_[static_cast<size_t>(find(a))] = find(b); }
+
+private:
+    std::vector<int> parent_;
+};
+
+std::string upperPin(const char* name)
+{
+    return plat::upperCaseAscii(std::string(name, strnlen(name, kPinNameSize)));
+}
+
+// A spot where copper reaches through the board: a via, or a pad drilled on all layers.
+struct DrilledSpot {
+    int32_t x = 0, y = 0, hx = 0, hy = 0;
+    int layer = kLayerAll;   // a layer-pair via: its own layer, joined to the one above
+    bool holds(double px, double py, int layerA, int layerB) const
+    {
+        if (std::abs(px - x) > hx || std::abs(py - y) > hy)
+            return false;
+        const auto reaches = [&](int l) { return layer == kLayerAll || l == layer || l == layer + 1; };
+        return reaches(layerA) && reaches(layerB);
+    }
+};
+
+bool isDrilledRecord(const BoardObject& o)
+{
+    const int shape = o.w[5] & 15;
+    return IsViaStyle(shape) ? o.w[6] > 0 : IsDrilledPad(o);
+}
+
+// The drilled spots of the board, ordered along x, so that a point asks only the spots whose
+// x range can hold it.
+class DrilledSpots {
+public:
+    explicit DrilledSpots(const std::vector<CopperPad>& pads)
+    {
+        for (const CopperPad& p : pads) {
+            const bool partPad = p.packageRecord > 0;
+            if (partPad ? p.layer != kLayerAll : !isDrilledRecord(g_board.objects[p.object]))
+                continue;
+            const int32_t half = std::max(p.hole / 2, 1);
+            const int layer = p.style == kPadPairVia && IsCopperLayer(p.layer) ? p.layer : kLayerAll;
+            spots_.push_back({p.x, p.y, std::max(p.sizeX / 2, half), std::max(p.sizeY / 2, half), layer});
+            widest_ = std::max(widest_, spots_.back().hx);
+        }
+        std::sort(spots_.begin(), spots_.end(), [](const DrilledSpot& a, const DrilledSpot& b) { return a.x < b.x; });
+    }
+
+    // Whether a hole at (x, y) carries copper between the two layers.
+    bool joins(double x, double y, int layerA, int layerB) const
+    {
+        auto at = std::lower_bound(spots_.begin(), spots_.end(), x - widest_,
+                                   [](const DrilledSpot& s, double v) { return s.x < v; });
+        for (; at != spots_.end() && at->x <= x + widest_; ++at)
+            if (at->holds(x, y, layerA, layerB))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<DrilledSpot> spots_;
+    int32_t widest_ = 0;
+};
+
+struct TraceEnd {
+    int object = 0;
+    double x = 0, y = 0;
+    int layer = 0;
+    double awayX = 0, awayY = 0;   // the trace's other end
+};
+
+// Ends closer than this are one point: a route's segments meet exactly.
+constexpr double kSamePoint = 1.0;
+
+// Two traces that leave the shared point the same way lie one over the other: copper on both
+// layers along one path, not a change of layer.
+bool stacked(const TraceEnd& a, const TraceEnd& b)
+{
+    const double ax = a.awayX - a.x, ay = a.awayY - a.y, bx = b.awayX - b.x, by = b.awayY - b.y;
+    return std::abs(ax * by - ay * bx) <= 1e-9 * (std::abs(ax) + std::abs(ay)) * (std::abs(bx) + std::abs(by)) &&
+           ax * bx + ay * by > 0;
+}
+
+std::vector<TraceEnd> copperTraceEnds()
+{
+    std::vector<TraceEnd> ends;
+    const int last = std::min(g_board.count, g_board.capacity - 1);
+    for (int i = 1; i <= last; ++i) {
+        const BoardObject& o = g_board.objects[i];
+        if ((o.kind() != kKindLine && o.kind() != kKindArc) || !IsCopperLayer(o.layer()))
+            continue;
+        ends.push_back({i, double(o.w[0]), double(o.w[1]), o.layer(), double(o.w[2]), double(o.w[3])});
+        ends.push_back({i, double(o.w[2]), double(o.w[3]), o.layer(), double(o.w[0]), double(o.w[1])});
+    }
+    return ends;
+}
+
+}  // namespace
+
+bool TiedThroughPlane(int net)
+{
+    // A power net the batch router joins to its plane has no route of its own; the planes'
+    // films are not read here.
+    for (size_t slot = 0; slot < g_batchExtras.power.size(); ++slot)
+        if (g_batchExtras.power[slot] != 0 && g_netlist.powerNets[slot] == net)
+            return true;
+    return false;
+}
+
+bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings)
+{
+    if (g_netlist.loadedBoard != g_board.objects || g_netlist.netCount <= 0 || copper.sources.empty())
+        return true;
+    const std::vector<CopperSource>& sources = copper.sources;
+    Joined joined(sources.size());
+    std::vector<ExtentBox> where(sources.size());
+    std::vector<bool> seen(sources.size(), false);
+    for (const CopperLayer& layer : copper.layers) {
+        const std::vector<ShapePiece>& pieces = layer.shapes.pieces();
+        for (const ShapePiece& p : pieces) {
+            if (!seen[static_cast<size_t>(p.source)])
+                where[static_cast<size_t>(p.source)] = p.box;
+            seen[static_cast<size_t>(p.source)] = true;
+        }
+        const bool done = ForEachNearPair(layer.shapes, 1, work, [&](int i, int j) {
+            const ShapePiece& a = pieces[static_cast<size_t>(i)];
+            const ShapePiece& b = pieces[static_cast<size_t>(j)];
+            if (a.source == b.source || joined.find(a.source) == joined.find(b.source))
+                return;
+            if (PieceGap(layer.shapes, a, layer.shapes, b).distance <= kTouchGap)
+                joined.join(a.source, b.source);
+        });
+        if (!done)
+            return false;
+    }
+    // Every pin's pad, by the name the netlist gives it.
+    std::unordered_map<std::string, int> pins;
+    for (size_t s = 0; s < sources.size(); ++s) {
+        const CopperSource& src = sources[s];
+        if (src.record < 1 || src.record >= kPackageStoreSize)
+            continue;
+        const BoardObject& pad = g_packages.objects[static_cast<size_t>(src.record)];
+        pins.try_emplace(upperPin(FormatPinName(g_board.objects[src.object], pad.text() ? pad.text() : "").c_str()),
+                         static_cast<int>(s));
+    }
+    const std::span<NetConnection> table = ConnectionTable();
+    const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
+    for (size_t c = 0; c < count; ++c) {
+        const NetConnection& k = table[c];
+        if (k.routeState != 0 || TiedThroughPlane(k.net))
+            continue;
+        const auto a = pins.find(upperPin(k.name1)), b = pins.find(upperPin(k.name2));
+        if (a == pins.end() || b == pins.end() || joined.find(a->second) == joined.find(b->second))
+            continue;
+        const ExtentBox& box = where[static_cast<size_t>(a->second)];
+        findings.push_back(FindingAt(DrcRule::kOpenConnection, (double(box.left) + box.right) / 2,
+                                     (double(box.top) + box.bottom) / 2, sources[static_cast<size_t>(a->second)].object,
+                                     sources[static_cast<size_t>(b->second)].object));
+    }
+    return true;
+}
+
+void CheckLayerJoins(std::vector<DrcFinding>& findings)
+{
+    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
+    const DrilledSpots spots(pads);
+    const std::vector<TraceEnd> ends = copperTraceEnds();
+    // Ends filed by a coarse cell, so that only ends near each other are compared.
+    constexpr double kCell = 256;
+    const auto cellKey = [](double x, double y) {
+        return (uint64_t(uint32_t(int32_t(std::floor(x / kCell)))) << 32) | uint32_t(int32_t(std::floor(y / kCell)));
+    };
+    std::unordered_map<uint64_t, std::vector<size_t>> cells;
+    for (size_t e = 0; e < ends.size(); ++e)
+        cells[cellKey(ends[e].x, ends[e].y)].push_back(e);
+    for (size_t e = 0; e < ends.size(); ++e) {
+        const TraceEnd& a = ends[e];
+        for (int di = -1; di <= 1; ++di) {
+            for (int dj = -1; dj <= 1; ++dj) {
+                const auto found = cells.find(cellKey(a.x + di * kCell, a.y + dj * kCell));
+                if (found == cells.end())
+                    continue;
+                for (const size_t f : found->second) {
+                    const TraceEnd& b = ends[f];
+                    if (f <= e || a.layer == b.layer || a.object == b.object)
+                        continue;
+                    if (std::abs(a.x - b.x) > kSamePoint || std::abs(a.y - b.y) > kSamePoint || stacked(a, b))
+                        continue;
+                    if (!spots.joins(a.x, a.y, a.layer, b.layer) && !spots.joins(b.x, b.y, a.layer, b.layer))
+                        findings.push_back(FindingAt(DrcRule::kLayerChangeWithoutHole, a.x, a.y, a.object, b.object));
+                }
+            }
+        }
+    }
+    // A trace that ends on a pad it cannot reach: the pad is on another side and nothing is
+    // drilled there.
+    std::vector<const CopperPad*> byX;
+    int32_t widest = 0;
+    for (const CopperPad& p : pads) {
+        byX.push_back(&p);
+        widest = std::max(widest, p.sizeX / 2 + 1);
+    }
+    std::sort(byX.begin(), byX.end(), [](const CopperPad* a, const CopperPad* b) { return a->x < b->x; });
+    for (const TraceEnd& end : ends) {
+        const auto from = std::lower_bound(byX.begin(), byX.end(), end.x - widest,
+                                           [](const CopperPad* p, double x) { return p->x < x; });
+        for (auto at = from; at != byX.end() && (*at)->x <= end.x + widest; ++at) {
+            const CopperPad& p = **at;
+            if (p.layer == kLayerAll || p.layer == end.layer || !IsCopperLayer(p.layer) || IsViaStyle(p.style))
+                continue;
+            if (std::abs(end.x - p.x) * 2 > p.sizeX || std::abs(end.y - p.y) * 2 > p.sizeY)
+                continue;
+            if (!spots.joins(end.x, end.y, end.layer, end.layer))
+                findings.push_back(FindingAt(DrcRule::kCopperOffLayer, end.x, end.y, end.object, p.object));
+        }
+    }
+}

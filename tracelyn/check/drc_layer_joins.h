@@ -1,0 +1,24 @@
+#pragma once
+// Copper as it will be made: layers join only through a hole. The check reads the layers'
+// films and finds the routed connections whose pins no copper joins there, the places where
+// copper changes layer with no hole to carry it, and the trace ends that meet a pad on a layer
+// the pad is not on.
+
+#include "tracelyn/check/drc_copper.h"
+#include "tracelyn/check/drc_findings.h"
+
+#include <vector>
+
+// Whether the batch router joins the net to a power plane rather than by routes.
+bool TiedThroughPlane(int net);
+
+// Each connection of the loaded netlist that the router counts as routed (by a route of its own,
+// not by a plane) and whose two pins the films do not join is a finding at its first pin. False
+// when the work was stopped.
+bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings);
+
+// Traces of two copper layers that meet end to end with no drilled copper there (a via or pad
+// without a hole carries nothing between layers) are a change of layer without a hole; a trace
+// end on a pad that is not on the trace's layer, with no hole there, is copper off its pad's
+// layer.
+void CheckLayerJoins(std::vector<DrcFinding>& findings);

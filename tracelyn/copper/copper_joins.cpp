@@ -1,0 +1,168 @@
+#include "tracelyn/copper/copper_joins.h"
+
+#include "platform/system/ascii_case.h"
+#include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_index.h"
+#include "tracelyn/copper/copper_pads.h"
+#include "tracelyn/core/board_state.h"
+#include "tracelyn/core/net_tracing.h"
+#include "tracelyn/core/route_services.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+constexpr uint32_t kEveryCopperLayer = 0xFFFF;
+constexpr std::array<int, 6> kPlaneLayers = {22, 23, 26, 27, 28, 29};
+
+bool isCopperTrace(const BoardObject& o)
+{
+    return (o.kind() == kKindLine || o.kind() == kKindArc) && IsCopperLayer(o.layer());
+}
+
+// The copper layers a pad reaches, as bits 0 to 15.
+uint32_t padLayers(const CopperPad& pad)
+{
+    if (pad.layer == kLayerAll)
+        return kEveryCopperLayer;
+    if (!IsCopperLayer(pad.layer))
+        return 0;
+    if (pad.style == kPadPairVia)
+        return 3u << (pad.layer & ~1);
+    return 1u << pad.layer;
+}
+
+bool boxesMeet(const CopperPad& a, const CopperPad& b)
+{
+    return std::abs(int64_t{a.x} - b.x) * 2 <= int64_t{a.sizeX} + b.sizeX &&
+           std::abs(int64_t{a.y} - b.y) * 2 <= int64_t{a.sizeY} + b.sizeY;
+}
+
+ExtentBox padBox(const CopperPad& pad)
+{
+    return SegmentBox(pad.x - pad.sizeX / 2, pad.y - pad.sizeY / 2, pad.x + pad.sizeX / 2, pad.y + pad.sizeY / 2, 1);
+}
+
+std::string pinKey(std::string_view name)
+{
+    return plat::upperCaseAscii(name.substr(0, name.find('\0')));
+}
+
+}  // namespace
+
+CopperJoins::CopperJoins()
+{
+    if (g_board.objects == nullptr)
+        return;
+    const int count = std::clamp(g_board.count, 0, g_board.capacity - 1);
+    const std::vector<CopperPad> pads = CollectCopperPads(1, count, true);
+    // Nodes: the pads, then one per store slot for its trace, then the planes.
+    const int traceBase = static_cast<int>(pads.size());
+    const int planeBase = traceBase + count + 1;
+    planeBase_ = planeBase;
+    parent_.resize(static_cast<size_t>(planeBase) + kPlaneLayers.size());
+    std::iota(parent_.begin(), parent_.end(), 0);
+    CopperIndex index(pads);
+    std::vector<int> near;
+    for (int i = 1; i <= count; ++i) {
+        const BoardObject& t = g_board.objects[i];
+        if (!isCopperTrace(t))
+            continue;
+        const ExtentBox box = SegmentBox(t.w[0], t.w[1], t.w[2], t.w[3], std::max(t.w[7], 0) / 2 + 1);
+        index.tracesNear(box, near);
+        for (const int j : near) {
+            const BoardObject& o = g_board.objects[j];
+            if (j > i && isCopperTrace(o) && o.layer() == t.layer() &&
+                SegmentsDistance(t.w[0], t.w[1], t.w[2], t.w[3], o.w[0], o.w[1], o.w[2], o.w[3]) <=
+                    (std::max(t.w[7], 0) + std::max(o.w[7], 0)) / 2.0)
+                join(traceBase + i, traceBase + j);
+        }
+        index.padsNear(box, near);
+        for (const int p : near) {
+            const CopperPad& pad = pads[static_cast<size_t>(p)];
+            if ((padLayers(pad) & (1u << t.layer())) != 0 && pad.style != kPadThermal &&
+                SegmentPadDistance(t.w[0], t.w[1], t.w[2], t.w[3], pad) <= std::max(t.w[7], 0) / 2.0)
+                join(traceBase + i, p);
+        }
+    }
+    for (size_t p = 0; p < pads.size(); ++p) {
+        const CopperPad& pad = pads[p];
+        const bool thermal = pad.style == kPadThermal;
+        if (thermal) {
+            const auto plane = std::find(kPlaneLayers.begin(), kPlaneLayers.end(), pad.layer);
+            if (plane != kPlaneLayers.end())
+                join(static_cast<int>(p), planeBase + static_cast<int>(plane - kPlaneLayers.begin()));
+        }
+        index.padsNear(thermal ? PointBox(pad.x, pad.y) : padBox(pad), near);
+        for (const int q : near) {
+            const CopperPad& other = pads[static_cast<size_t>(q)];
+            if (static_cast<size_t>(q) == p || other.style == kPadThermal)
+                continue;
+            // A thermal joins the through copper whose box holds its centre.
+            const bool meet = thermal ? other.layer == kLayerAll && PadBoxDistance(pad.x, pad.y, other) == 0
+                                      : (padLayers(pad) & padLayers(other)) != 0 && boxesMeet(pad, other);
+            if (meet)
+                join(static_cast<int>(p), q);
+        }
+        if (pad.pin != nullptr && pad.object >= 1 && pad.object <= count)
+            pinNodes_.try_emplace(pinKey(FormatPinName(g_board.objects[pad.object], pad.pin)), static_cast<int>(p));
+    }
+}
+
+int CopperJoins::root(int n) const
+{
+    while (parent_[static_cast<size_t>(n)] != n)
+        n = parent_[static_cast<size_t>(n)] = parent_[static_cast<size_t>(parent_[static_cast<size_t>(n)])];
+    return n;
+}
+
+void CopperJoins::join(int a, int b)
+{
+    parent_[static_cast<size_t>(root(a))] = root(b);
+}
+
+int CopperJoins::node(std::string_view pin) const
+{
+    const auto found = pinNodes_.find(pinKey(pin));
+    return found == pinNodes_.end() ? -1 : found->second;
+}
+
+bool CopperJoins::joins(const NetConnection& c) const
+{
+    const int a = node(std::string_view(c.name1, strnlen(c.name1, kPinNameSize)));
+    const int b = node(std::string_view(c.name2, strnlen(c.name2, kPinNameSize)));
+    return a >= 0 && b >= 0 && root(a) == root(b);
+}
+
+bool CopperJoins::reachesPlane(std::string_view pin, int planeLayer) const
+{
+    const auto plane = std::find(kPlaneLayers.begin(), kPlaneLayers.end(), planeLayer);
+    const int n = node(pin);
+    return n >= 0 && plane != kPlaneLayers.end() &&
+           root(n) == root(planeBase_ + static_cast<int>(plane - kPlaneLayers.begin()));
+}
+
+int MarkCopperJoinedConnections()
+{
+    const std::span<NetConnection> table = ConnectionTable();
+    const std::span<NetRecord> nets = NetTable();
+    const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
+    if (count == 0)
+        return 0;
+    const CopperJoins copper;
+    int marked = 0;
+    for (NetConnection& c : table.first(count)) {
+        if (c.routeState == 0 || !copper.joins(c))
+            continue;
+        ClearRouteResult(c);
+        c.routeState = 0;
+        c.routeLength = 0;
+        if (c.net >= 0 && c.net < std::min(g_netlist.netCount, static_cast<int32_t>(nets.size())))
+            ++nets[static_cast<size_t>(c.net)].routedCount;
+        ++marked;
+    }
+    return marked;
+}
