@@ -107,6 +107,9 @@ TEST(FileRecords, CoordinatesBeyondAWordAreHeldNotWrapped)
     EXPECT_EQ((std::array<int32_t, 4>{back.w[0], back.w[1], back.w[2], back.w[3]}),
               (std::array<int32_t, 4>{32767, -32768, -32768, 32767}));
     // A text's second and third words are its style and class, not coordinates.
-    const DrawObject text = MakeDrawObject(words(kObjText, 0, 0, 0x7F09, 2, 1), nullptr);
-    EXPECT_EQ(decodeObjectRecord(encodeObjectRecord(text), 11, false).w[2], 0x7F09);
+    DrawObject text = MakeDrawObject(words(kObjText, 0, 0, 0x7F09, 2, 1), nullptr);
+    DrawObject textBack = decodeObjectRecord(encodeObjectRecord(text), 11, false);
+    EXPECT_EQ(textBack.w[2], 0x7F09);
+    ReleaseObjectData(text);
+    ReleaseObjectData(textBack);
 }
