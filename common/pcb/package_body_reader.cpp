@@ -39,14 +39,16 @@ bool IsNamePlaceholder(const BoardObject& o)
     return text != nullptr && text[0] == 'p' && text[1] == '?';
 }
 
-bool IsLabelPlaceholder(const BoardObject& o)
+bool IsReferencePlaceholder(const BoardObject& o)
 {
     if (IsNamePlaceholder(o))
-        return true;
+        return false;
     const char* text = o.kind() == kKindText ? o.text() : nullptr;
     const size_t length = text != nullptr ? std::strlen(text) : 0;
     return length > 0 && text[length - 1] == '?' && text[0] != ';';
 }
+
+bool IsLabelPlaceholder(const BoardObject& o) { return IsNamePlaceholder(o) || IsReferencePlaceholder(o); }
 
 std::optional<PackageBodyHeader> ReadPackageBodyHeader(plat::Archive& file, size_t headerSize)
 {

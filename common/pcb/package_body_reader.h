@@ -80,6 +80,9 @@ bool StartsWith(const char* text, std::string_view prefix);
 // A package's name placeholder, a text beginning "p?": a marker that closes the part's objects
 // and tells that the package has one. It is never drawn, printed, plotted or exported.
 bool IsNamePlaceholder(const BoardObject& o);
+// A package's reference placeholder: a text ending in '?' such as "U?" (not a ';' comment and
+// not the name placeholder) whose letters a placed part takes and where its label stands.
+bool IsReferencePlaceholder(const BoardObject& o);
 // A package's label placeholder: the name placeholder, or the reference placeholder (a text
 // ending in '?' such as "U?", not a ';' comment) that gives a placed part its letters and the
 // place of its label. The label is drawn there instead; the placeholder itself never is.

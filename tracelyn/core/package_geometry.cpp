@@ -144,16 +144,15 @@ void SetPartLabelAnchor(BoardObject& part, int* placeholder)
     const int end = std::clamp(first + std::max(def.objectCount(), 0), first, kPackageStoreSize);
     for (int i = first; i < end; ++i) {
         const BoardObject& o = g_packages.objects[static_cast<size_t>(i)];
-        const char* text = o.kind() == kKindText ? o.text() : nullptr;
-        const size_t length = text ? std::strlen(text) : 0;
-        if (length == 0 || text[length - 1] != '?')
-            continue;
-        if (length >= 2 && text[0] == 'p' && text[1] == '?') {
+        if (pcb::IsNamePlaceholder(o)) {
             if (placeholder != nullptr)
                 *placeholder = 1;
             continue;
         }
-        const std::string prefix = upperTrimmed(std::string_view(text, length - 1));
+        if (!pcb::IsReferencePlaceholder(o))
+            continue;
+        const std::string_view text = o.text();
+        const std::string prefix = upperTrimmed(text.substr(0, text.size() - 1));
         if (part.w[2] == 0 && part.w[3] == 0) {
             part.w[2] = o.w[0];
             part.w[3] = o.w[1];

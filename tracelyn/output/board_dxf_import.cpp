@@ -3,6 +3,7 @@
 #include "tracelyn/output/board_dxf.h"
 
 #include "common/dxf_reader.h"
+#include "common/pcb/board_records.h"
 #include "common/string_helpers.h"
 #include "platform/app/resources.h"
 #include "platform/core/ui_host.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kMaxUnknownMessages = 5;
 constexpr double kBoardUnitsPerInch = 10000;
-// A board file holds coordinates of +-524,287 board units.
-constexpr int32_t kBoardFileLimit = 524287;
 constexpr std::string_view kBoardHolds = "a board (+-524,287 board units)";
 
 BoardObject boardObjectOf(const DxfEntity& e)
@@ -68,7 +67,7 @@ int CDxfFile::ImportDxf(std::string_view path)
     // The exporter writes inches; the file's own unit, when it names one, holds instead.
     options.scale = kBoardUnitsPerInch;
     options.headerUnits = true;
-    options.limit = kBoardFileLimit;
+    options.limit = pcb::kMaxRecordCoordinate;
     options.ask = [&unknown](std::string_view name) {
         if (unknown++ < kMaxUnknownMessages)
             plat::MessageBox("DXF command \"" + std::string(name) + "\" not implemented.");
@@ -101,7 +100,10 @@ int CDxfFile::ImportDxf(std::string_view path)
     SetStatusText("Imported " + std::to_string(added > 0 ? placement.kept : 0) + " DXF objects" +
                       (movedByReader ? std::string(", moved into the work area") : PlacementText(placement)),
                   0);
-    if (const std::string summary = DxfLeftOutSummary(read.leftOut, kBoardHolds); !summary.empty())
+    // What the placement removed lies beyond what the board holds as well.
+    DxfLeftOut leftOut = read.leftOut;
+    leftOut.beyondRange += placement.leftOut;
+    if (const std::string summary = DxfLeftOutSummary(leftOut, kBoardHolds); !summary.empty())
         plat::MessageBox(summary);
     return added;
 }

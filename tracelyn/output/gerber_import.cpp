@@ -11,6 +11,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_store.h"
 #include "tracelyn/core/imported_artwork.h"
+#include "tracelyn/core/object_append.h"
 #include "tracelyn/core/workspace_services.h"
 
 #include <algorithm>
@@ -83,8 +84,9 @@ int ImportGerberFile(const std::string& path, int layer)
         plat::MessageBox(read.error, plat::kMbIconStop);
         return 0;
     }
-    const int room = std::min(kMaxBoardObjects - 1, g_board.capacity - 1) - 1 - g_board.count;
-    if (g_board.objects == nullptr || static_cast<int64_t>(read.objects.size()) > room) {
+    // The whole file comes in or none of it: a half-imported layer is worse than a refusal.
+    const size_t wanted = read.objects.size();
+    if (wanted > static_cast<size_t>(kMaxBoardObjects) || !StoreHasRoomFor(static_cast<int>(wanted))) {
         plat::MessageBox("Database FULL--objects not loaded");
         return 0;
     }

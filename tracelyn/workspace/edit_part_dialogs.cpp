@@ -1,6 +1,7 @@
 #include "tracelyn/workspace/edit_part_dialogs.h"
 
 #include "common/part_edit_fields.h"
+#include "common/pcb/package_body_reader.h"
 #include "common/string_helpers.h"
 #include "platform/core/ui_host.h"
 #include "resources/tracelyn/library_ids.h"
@@ -57,9 +58,7 @@ bool labelPlaceholder(int n, int32_t& x, int32_t& y)
     const auto [first, end] = PackageRecordsOf(n);
     for (int i = first; i < end; ++i) {
         const BoardObject& o = g_packages.objects[static_cast<size_t>(i)];
-        const char* text = o.kind() == kKindText ? o.text() : nullptr;
-        const size_t length = text ? std::strlen(text) : 0;
-        if (length == 0 || text[length - 1] != '?' || std::strncmp(text, "p?", 2) == 0)
+        if (!pcb::IsReferencePlaceholder(o))
             continue;
         x = o.w[0];
         y = o.w[1];

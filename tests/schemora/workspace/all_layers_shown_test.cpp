@@ -95,8 +95,9 @@ TEST_F(AllLayersShown, WiresAndDotsDrawnOnAllLayersGoOnLayerZero)
         const DrawObject& o = object(i);
         wires += o.type() == kObjLine ? 1 : 0;
         dots += o.type() == kObjDot ? 1 : 0;
-        if (o.type() == kObjLine || o.type() == kObjDot)
+        if (o.type() == kObjLine || o.type() == kObjDot) {
             EXPECT_EQ(o.layer(), 0) << "object " << i;
+        }
     }
     EXPECT_EQ(wires, 2);
     EXPECT_EQ(dots, 1);

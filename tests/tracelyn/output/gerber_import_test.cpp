@@ -4,6 +4,7 @@
 #include "tracelyn/output/photoplot_fixture.h"
 
 #include "resources/tracelyn/tracelyn_ids.h"
+#include "tracelyn/core/object_append.h"
 #include "tracelyn/output/gerber_import.h"
 #include "support/special_files.h"
 
@@ -389,6 +390,16 @@ TEST_F(GerberImportTest, AFullStoreTakesNothing)
     EXPECT_EQ(ImportGerberFile(folder.file("two.gbr"), kLayerTop), 0);
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Database FULL--objects not loaded"});
     EXPECT_EQ(g_board.count, kMaxBoardObjects - 3);
+
+    // Two of them take the last two slots the store has.
+    host.clearEvents();
+    folder.write("two.gbr", "%FSLAX24Y24*%\n%ADD10C,0.01*%\nD10*X0Y0D03*X1Y1D03*\n");
+    EXPECT_EQ(ImportGerberFile(folder.file("two.gbr"), kLayerTop), 2);
+    EXPECT_TRUE(host.messageBoxes().empty());
+    EXPECT_EQ(g_board.count, kMaxBoardObjects - 1);
+    EXPECT_FALSE(StoreHasRoomFor(1));
+    for (int k = kMaxBoardObjects - 2; k <= g_board.count; ++k)
+        FreeObjectData(g_board.objects[k]);
     g_board.count = 1;
 }
 

@@ -220,8 +220,9 @@ TEST_F(MazeRouterTest, ViasKeepTheClearanceFromTheBoardEdge)
         ASSERT_GT(countKind(kKindPad), 0);
         for (int i = 2; i <= g_board.count; ++i) {
             const BoardObject& o = g_board.objects[i];
-            if (o.kind() == kKindPad)
+            if (o.kind() == kKindPad) {
                 EXPECT_LE(std::max(std::abs(o.w[0]), std::abs(o.w[1])), 10250 - keep) << o.w[0] << "," << o.w[1];
+            }
         }
     }
 }

@@ -136,7 +136,7 @@ TEST_F(ManufacturingCommands, GenerateImportAndViewDcodesFromTheMenus)
 // what an earlier Generate chose, here or in an older "GerberSilkMask" setting, changes nothing.
 TEST_F(ManufacturingCommands, SilkAndMaskBoxesStartFromTheBoardEachTime)
 {
-    constexpr unsigned kTopSilk = tly::kIdcLayerCheckFirst + kLayerSilkTop;
+    constexpr unsigned kTopSilk = tly::kIdcLayerCheckFirst + static_cast<unsigned>(kLayerSilkTop);
     const auto boxes = [](plat::Dialog& d) {
         std::vector<int> checked;
         for (unsigned id = kTopSilk; id < kTopSilk + 6; ++id)
