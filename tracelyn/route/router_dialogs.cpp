@@ -154,6 +154,12 @@ void CBatchRouterSetupDlg::OnOK()
         plat::MessageBox(std::string(kClearanceWarning), plat::kMbIconStop);
         return;
     }
+    // The drill set leaves an undrilled via out, so its routes would be open on the films.
+    const int32_t viaHole = GetDlgItemInt(kIdcBatchViaHole) * 10;
+    if (viaHole <= 0) {
+        plat::MessageBox(std::string(kViaHoleWarning), plat::kMbIconStop);
+        return;
+    }
     for (int layer = 0; layer < 16; ++layer)
         g_router.layerSwitches[static_cast<size_t>(layer)] = layers[static_cast<size_t>(layer)];
     value(kBuried) = IsDlgButtonChecked(kIdcBatchBuried) != 0 ? 1 : 0;
@@ -174,7 +180,7 @@ void CBatchRouterSetupDlg::OnOK()
     value(kTraceWidth) = width;
     g_batchExtras.clearance = clearance;
     value(kViaSize) = viaSize;
-    value(kViaHole) = GetDlgItemInt(kIdcBatchViaHole) * 10;
+    value(kViaHole) = viaHole;
     value(kMaxLength) = GetDlgItemInt(kIdcBatchLength) * 10;
     value(kFinalVias) = GetDlgItemInt(kIdcBatchFinalVias);
     value(kInitialVias) = GetDlgItemInt(kIdcBatchInitialVias);

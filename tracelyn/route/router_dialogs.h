@@ -23,6 +23,7 @@ extern BatchRouterExtras g_batchExtras;
 
 inline constexpr std::string_view kViaSizeQuestion = "Warning!---Via size(%1) exceeds grid size.\nProceed?";
 inline constexpr std::string_view kClearanceWarning = "Warning!---Insufficient clearance.\nChange trace width and/or via size.";
+inline constexpr std::string_view kViaHoleWarning = "Warning!---No via hole.\nA via joins layers only through its hole.";
 
 // The batch grid pitch (board units) of grid 702, 703 or 704.
 int32_t BatchGridPitch(int32_t gridCommand);

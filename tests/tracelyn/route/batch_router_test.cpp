@@ -293,6 +293,26 @@ TEST_F(BatchRouterTest, SetupDialogPresetsAndChecks)
     EXPECT_EQ(questions.back(), "-1");
     EXPECT_EQ(host.messageBoxes().back(), "Warning!---Via size(30) exceeds grid size.\nProceed?");
     EXPECT_EQ(g_router.values[0], 160);
+
+    // A via hole of nothing would lay vias the drill set leaves out, their routes open on the
+    // films: OK says so and keeps the dialog open.
+    for (const char* hole : {"0", "-8", ""}) {
+        SCOPED_TRACE(hole);
+        host.clearEvents();
+        questions.clear();
+        host.answerDialog([this, hole](plat::Dialog& d) {
+            d.PressButton(kIdcBatchGrid25);
+            d.TypeDlgItemText(kIdcBatchViaHole, hole);
+            questions.push_back(std::to_string(d.PressButton(plat::kIdOk)));
+            return d.PressButton(plat::kIdCancel);
+        });
+        CBatchRouterSetupDlg noHole;
+        EXPECT_EQ(noHole.DoModal(), plat::kIdCancel);
+        ASSERT_FALSE(questions.empty());
+        EXPECT_EQ(questions.back(), "-1");
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Warning!---No via hole.\nA via joins layers only through its hole."});
+        EXPECT_EQ(g_router.values[1], 80) << "the hole of the last accepted setup stays";
+    }
 }
 
 // OK keeps the values for the router even when the active board's strategy file cannot take
