@@ -209,4 +209,32 @@ TEST_F(StarterBoardRoute, SurfaceAndThroughHolePartsRouteToFilmsThatJoinEveryRou
     expectFilmsJoinTheRoutes(folder.file("starter"));
 }
 
+// Through-hole parts routed on the inner layers L1 and L2 alone: neighbouring nets turn at one
+// point on the two layers, which joins nothing, so the check finds nothing, and the films join
+// every routed connection.
+TEST_F(StarterBoardRoute, ThroughHolePartsRoutedOnInnerLayersCheckCleanAndJoinOnTheFilms)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    constexpr const char* kThroughHole[] = {"DIP16", "DIP16", "HDR2X10", "DIP16", "DIP14", "HDR2X8", "DIP16", "HDR2X10"};
+    const PlacementReport placed = placeDesign(kThroughHole);
+    ASSERT_TRUE(placed.written) << placed.refusal;
+    host.answerDialog([](plat::Dialog& d) {
+        for (int layer = 0; layer < 16; ++layer)
+            d.CheckDlgButton(tly::kIdcBatchLayerFirst + layer, layer == 1 || layer == 2 ? 1 : 0);
+        return d.PressButton(plat::kIdOk);
+    });
+    host.answerMessageBox(plat::kIdNo);
+    host.answerMessageBox(plat::kIdOk);
+    host.answerMessageBox(plat::kIdNo);
+    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    ASSERT_TRUE(harness.start());
+    const copper_test::ConnectivityReport copper = copper_test::CheckCopper();
+    EXPECT_GT(copper.joined, 0);
+    EXPECT_TRUE(copper.shorts.empty());
+    expectCheckFindsNothing(harness);
+    generateCopperSet(harness);
+    expectFilmsJoinTheRoutes(folder.file("starter"));
+}
+
 }  // namespace

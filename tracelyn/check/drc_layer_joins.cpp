@@ -114,6 +114,44 @@ bool stacked(const TraceEnd& a, const TraceEnd& b)
            ax * bx + ay * by > 0;
 }
 
+// The pads of the board ordered along x, so that a point asks only the pads whose x range can
+// hold it.
+class PadsAlongX {
+public:
+    explicit PadsAlongX(const std::vector<CopperPad>& pads)
+    {
+        for (const CopperPad& p : pads) {
+            byX_.push_back(&p);
+            widest_ = std::max(widest_, p.sizeX / 2 + 1);
+        }
+        std::sort(byX_.begin(), byX_.end(), [](const CopperPad* a, const CopperPad* b) { return a->x < b->x; });
+    }
+
+    // Calls visit for every pad whose box holds (x, y).
+    template <typename Visit>
+    void forEachHolding(double x, double y, const Visit& visit) const
+    {
+        const auto from = std::lower_bound(byX_.begin(), byX_.end(), x - widest_,
+                                           [](const CopperPad* p, double v) { return p->x < v; });
+        for (auto at = from; at != byX_.end() && (*at)->x <= x + widest_; ++at)
+            if (std::abs(x - (*at)->x) * 2 <= (*at)->sizeX && std::abs(y - (*at)->y) * 2 <= (*at)->sizeY)
+                visit(**at);
+    }
+
+    // Whether a pad of `layer` alone holds (x, y): a surface pad, not a via or through pad,
+    // whose hole, if any, the drilled spots answer for.
+    bool holds(double x, double y, int layer) const
+    {
+        bool found = false;
+        forEachHolding(x, y, [&](const CopperPad& p) { found = found || (p.layer == layer && !IsViaStyle(p.style)); });
+        return found;
+    }
+
+private:
+    std::vector<const CopperPad*> byX_;
+    int32_t widest_ = 0;
+};
+
 std::vector<TraceEnd> copperTraceEnds()
 {
     std::vector<TraceEnd> ends;
@@ -198,6 +236,7 @@ void CheckLayerJoins(std::vector<DrcFinding>& findings)
     const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
     const DrilledSpots spots(pads);
     const std::vector<TraceEnd> ends = copperTraceEnds();
+    const PadsAlongX padsAlongX(pads);
     // Ends filed by a coarse cell, so that only ends near each other are compared.
     constexpr double kCell = 256;
     const auto cellKey = [](double x, double y) {
@@ -206,45 +245,38 @@ void CheckLayerJoins(std::vector<DrcFinding>& findings)
     std::unordered_map<uint64_t, std::vector<size_t>> cells;
     for (size_t e = 0; e < ends.size(); ++e)
         cells[cellKey(ends[e].x, ends[e].y)].push_back(e);
+    const auto forEachNear = [&](const TraceEnd& a, const auto& visit) {
+        for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj)
+                if (const auto found = cells.find(cellKey(a.x + di * kCell, a.y + dj * kCell)); found != cells.end())
+                    for (const size_t f : found->second)
+                        if (std::abs(a.x - ends[f].x) <= kSamePoint && std::abs(a.y - ends[f].y) <= kSamePoint)
+                            visit(f);
+    };
+    // Copper that goes on from an end on its own layer (another trace, or a pad of that layer)
+    // has not stopped there: two routes that turn at one point on two layers change nothing.
+    const auto goesOn = [&](size_t e) {
+        bool on = padsAlongX.holds(ends[e].x, ends[e].y, ends[e].layer);
+        forEachNear(ends[e], [&](size_t f) { on = on || (f != e && ends[f].layer == ends[e].layer); });
+        return on;
+    };
     for (size_t e = 0; e < ends.size(); ++e) {
         const TraceEnd& a = ends[e];
-        for (int di = -1; di <= 1; ++di) {
-            for (int dj = -1; dj <= 1; ++dj) {
-                const auto found = cells.find(cellKey(a.x + di * kCell, a.y + dj * kCell));
-                if (found == cells.end())
-                    continue;
-                for (const size_t f : found->second) {
-                    const TraceEnd& b = ends[f];
-                    if (f <= e || a.layer == b.layer || a.object == b.object)
-                        continue;
-                    if (std::abs(a.x - b.x) > kSamePoint || std::abs(a.y - b.y) > kSamePoint || stacked(a, b))
-                        continue;
-                    if (!spots.joins(a.x, a.y, a.layer, b.layer) && !spots.joins(b.x, b.y, a.layer, b.layer))
-                        findings.push_back(FindingAt(DrcRule::kLayerChangeWithoutHole, a.x, a.y, a.object, b.object));
-                }
-            }
-        }
+        forEachNear(a, [&](size_t f) {
+            const TraceEnd& b = ends[f];
+            if (f <= e || a.layer == b.layer || a.object == b.object || stacked(a, b) || (goesOn(e) && goesOn(f)))
+                return;
+            if (!spots.joins(a.x, a.y, a.layer, b.layer) && !spots.joins(b.x, b.y, a.layer, b.layer))
+                findings.push_back(FindingAt(DrcRule::kLayerChangeWithoutHole, a.x, a.y, a.object, b.object));
+        });
     }
     // A trace that ends on a pad it cannot reach: the pad is on another side and nothing is
     // drilled there.
-    std::vector<const CopperPad*> byX;
-    int32_t widest = 0;
-    for (const CopperPad& p : pads) {
-        byX.push_back(&p);
-        widest = std::max(widest, p.sizeX / 2 + 1);
-    }
-    std::sort(byX.begin(), byX.end(), [](const CopperPad* a, const CopperPad* b) { return a->x < b->x; });
-    for (const TraceEnd& end : ends) {
-        const auto from = std::lower_bound(byX.begin(), byX.end(), end.x - widest,
-                                           [](const CopperPad* p, double x) { return p->x < x; });
-        for (auto at = from; at != byX.end() && (*at)->x <= end.x + widest; ++at) {
-            const CopperPad& p = **at;
+    for (const TraceEnd& end : ends)
+        padsAlongX.forEachHolding(end.x, end.y, [&](const CopperPad& p) {
             if (p.layer == kLayerAll || p.layer == end.layer || !IsCopperLayer(p.layer) || IsViaStyle(p.style))
-                continue;
-            if (std::abs(end.x - p.x) * 2 > p.sizeX || std::abs(end.y - p.y) * 2 > p.sizeY)
-                continue;
+                return;
             if (!spots.joins(end.x, end.y, end.layer, end.layer))
                 findings.push_back(FindingAt(DrcRule::kCopperOffLayer, end.x, end.y, end.object, p.object));
-        }
-    }
+        });
 }

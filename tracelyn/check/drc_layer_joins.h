@@ -18,7 +18,8 @@ bool TiedThroughPlane(int net);
 bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings);
 
 // Traces of two copper layers that meet end to end with no drilled copper there (a via or pad
-// without a hole carries nothing between layers) are a change of layer without a hole; a trace
+// without a hole carries nothing between layers), one of them going on on its own layer
+// neither by another trace nor by a pad of that layer, are a change of layer without a hole; a trace
 // end on a pad that is not on the trace's layer, with no hole there, is copper off its pad's
 // layer.
 void CheckLayerJoins(std::vector<DrcFinding>& findings);

@@ -1,6 +1,7 @@
 // Layer changes: two traces of different layers that meet end to end need a hole there, a
 // through via or drilled pad on all layers, or a layer-pair via of the pair they are on; traces
-// that lie one over the other on two layers change nothing.
+// that lie one over the other on two layers, or that each go on on their own layer, change
+// nothing.
 #include "tests/tracelyn/check/drc_fixture.h"
 
 namespace drc_test {
@@ -43,6 +44,19 @@ TEST_F(LayerJoinTest, AChangeOfLayerTakesAHoleOfItsPair)
     add(makeObject(kKindLine, 0, {0, 0, 0, 3000, 0, 0, 0, 100}));
     add(makeObject(kKindLine, 1, {0, 0, 0, 2000, 0, 0, 0, 100}));
     EXPECT_EQ(check(only({DrcRule::kTraceToTrace})), std::vector<Fault>{});
+
+    // Two routes that turn at one point, one on each layer (as the router lays neighbouring
+    // nets): each goes on on its own layer there, so nothing changes layer.
+    TruncateObjects(1);
+    add(makeObject(kKindLine, 0, {0, -3000, 0, 0, 0, 0, 0, 100}));
+    add(makeObject(kKindLine, 0, {0, 0, 4000, 0, 0, 0, 0, 100}));
+    add(makeObject(kKindLine, 1, {0, 3000, 0, 0, 0, 0, 0, 100}));
+    const int turning = add(makeObject(kKindLine, 1, {0, 0, 5000, 0, 0, 0, 0, 100}));
+    EXPECT_EQ(check(only({DrcRule::kTraceToTrace})), std::vector<Fault>{});
+    // A third trace that stops there on another layer does change layer.
+    const int stopping = add(makeObject(kKindLine, 2, {-3000, 0, 0, 0, 0, 0, 0, 100}));
+    const std::vector<Fault> found = check(only({DrcRule::kTraceToTrace}));
+    EXPECT_EQ(std::count(found.begin(), found.end(), Fault{DrcRule::kLayerChangeWithoutHole, turning, stopping}), 1);
 }
 
 }  // namespace
