@@ -13,8 +13,11 @@
 #include "tests/tracelyn/core/program_folder_fixture.h"
 #include "tests/tracelyn/output/routed_films.h"
 #include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/core/board_append.h"
 #include "tracelyn/core/board_document.h"
+#include "tracelyn/core/board_selection.h"
 #include "tracelyn/core/board_state.h"
+#include "tracelyn/core/board_view_state.h"
 #include "tracelyn/route/router_dialogs.h"
 
 #include <algorithm>
@@ -31,6 +34,9 @@ constexpr const char* kStarterPackages[] = {
     "SOIC8", "SOIC14", "SOIC16", "0603", "0805", "1206", "SOT23", "HDR1X2", "HDR1X3", "HDR1X4", "HDR1X5", "HDR1X6",
     "HDR1X7", "HDR1X8", "HDR1X9", "HDR1X10", "HDR2X3", "HDR2X5", "HDR2X8", "HDR2X10", "RES400", "IND400", "DO35",
     "CAP200", "CAPR200", "LED3MM", "SIP2", "SIP3", "SIP4", "SIP6", "SIP8"};
+
+// Surface-mount packages between through-hole ones.
+constexpr const char* kSurfaceAndThroughHole[] = {"SOIC8", "0805", "SOT23", "DIP8", "1206", "SOIC14", "0603", "AXIAL0.4", "SOIC16"};
 
 int pinCount(std::string_view package)
 {
@@ -157,6 +163,21 @@ protected:
         EXPECT_TRUE(films.shorts.empty()) << films.shorts.front();
     }
 
+    // Process > Rats Nest Display, then Process > Batch Route with the setup's defaults; the
+    // vias optimised and adjusted.
+    void ratsNestAndRoute(plat::AppHarness& harness)
+    {
+        host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+        host.answerMessageBox(plat::kIdOk);
+        EXPECT_TRUE(harness.command(tly::kCmdRatsNest));
+        host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+        host.answerMessageBox(plat::kIdYes);
+        host.answerMessageBox(plat::kIdOk);
+        host.answerMessageBox(plat::kIdYes);
+        host.answerMessageBox(plat::kIdOk);
+        EXPECT_TRUE(harness.command(tly::kCmdBatchRoute));
+    }
+
     int connections = 0;
 };
 
@@ -197,8 +218,7 @@ TEST_F(StarterBoardRoute, SurfaceAndThroughHolePartsRouteToFilmsThatJoinEveryRou
 {
     if (!copyShippedFolders())
         GTEST_SKIP() << "the program folder has not been laid out";
-    constexpr const char* kMixed[] = {"SOIC8", "0805", "SOT23", "DIP8", "1206", "SOIC14", "0603", "AXIAL0.4", "SOIC16"};
-    const PlacementReport placed = placeDesign(kMixed);
+    const PlacementReport placed = placeDesign(kSurfaceAndThroughHole);
     ASSERT_TRUE(placed.written) << placed.refusal;
     plat::AppHarness harness = openAndRoute();
     ASSERT_TRUE(harness.start());
@@ -232,6 +252,48 @@ TEST_F(StarterBoardRoute, ThroughHolePartsRoutedOnInnerLayersCheckCleanAndJoinOn
     const copper_test::ConnectivityReport copper = copper_test::CheckCopper();
     EXPECT_GT(copper.joined, 0);
     EXPECT_TRUE(copper.shorts.empty());
+    expectCheckFindsNothing(harness);
+    generateCopperSet(harness);
+    expectFilmsJoinTheRoutes(folder.file("starter"));
+}
+
+// A copper pour laid over the bottom of the placed board before routing, as Flood fill lays it
+// from a rectangle drawn round the parts: Process > Batch Route runs round the pour's solid
+// rectangles, so the check finds no short and the films join every routed connection, with no
+// conductor holding two nets.
+TEST_F(StarterBoardRoute, RoutesLaidAfterACopperPourKeepClearOfIt)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    const PlacementReport placed = placeDesign(kSurfaceAndThroughHole);
+    ASSERT_TRUE(placed.written) << placed.refusal;
+    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    ASSERT_TRUE(harness.start());   // the offered run is cancelled
+
+    // The rectangle round the parts, half an inch inside the outline, selected on Bottom.
+    const int32_t* edge = g_board.objects[1].points();
+    BoardObject area;
+    area.w[0] = std::min(edge[0], edge[10]) + 500;
+    area.w[1] = std::min(edge[1], edge[11]) + 500;
+    area.w[2] = std::abs(edge[10] - edge[0]) - 1000;
+    area.w[3] = std::abs(edge[11] - edge[1]) - 1000;
+    area.w[4] = kKindRectangle;
+    area.setLayer(1);
+    area.w[7] = 100;
+    bool full = false;
+    ASSERT_TRUE(AppendBoardObject(area, full));
+    g_active.data->objectCount = g_board.count;
+    g_selection.count = 1;
+    g_selection.list[1] = g_board.count;
+    g_edit.currentLayer = 1;
+    host.clearEvents();
+    host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+    host.answerMessageBox(plat::kIdOk);
+    const int before = g_board.count;
+    EXPECT_TRUE(harness.command(tly::kCmdToolFill));
+    ASSERT_GT(g_board.count, before) << "the pour laid no copper";
+
+    ratsNestAndRoute(harness);
     expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));

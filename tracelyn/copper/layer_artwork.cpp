@@ -1,5 +1,6 @@
 #include "tracelyn/copper/layer_artwork.h"
 
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/object_painters.h"
@@ -281,17 +282,6 @@ void ellipse(ArtworkSink& sink, int x, int y, int rx, int ry, int fill, int widt
     }
 }
 
-// A rectangle with its corner at (x, y), w x h, turned about the corner and mirrored in x.
-std::array<int32_t, 8> rectCorners(int x, int y, int w, int h, int rotation, int mirror)
-{
-    std::array<int32_t, 8> c = {x, y, x + w, y, x + w, y + h, x, y + h};
-    for (size_t i = 0; i < 8; i += 2) {
-        if (rotation >= 7 || mirror)
-            RotatePoint(x, y, c[i], c[i + 1], rotation * kTenthDegree, mirror);
-    }
-    return c;
-}
-
 void strokeText(ArtworkSink& sink, int x, int y, std::string_view text, int style, int angleWord)
 {
     WalkStrokeText(x, y, text, style, angleWord & 0xFFF, (angleWord >> 12) & 1, false,
@@ -330,13 +320,9 @@ void boardObject(ArtworkSink& sink, const BoardObject& o, int layer)
     case kKindArc:
         sink.cornerArc(o.w[0], o.w[1], o.w[2], o.w[3], width);
         break;
-    case kKindRectangle: {
-        const int rotation = (o.w[5] >> 2) & 0xFFF;
-        const int mirror = (o.w[5] >> 15) & 1;
-        const int w = mirror && rotation < 7 ? -o.w[2] : o.w[2];
-        shape(sink, rectCorners(o.w[0], o.w[1], w, o.w[3], rotation, rotation < 7 ? 0 : mirror), o.w[6], width);
+    case kKindRectangle:
+        shape(sink, RectangleCopper(o).corners, o.w[6], width);
         break;
-    }
     case kKindEllipse:
         ellipse(sink, o.w[0], o.w[1], o.w[2], o.w[3], o.w[6], width);
         break;

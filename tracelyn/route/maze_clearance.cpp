@@ -6,9 +6,11 @@
 #include "tracelyn/route/maze_router.h"
 
 #include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -62,17 +64,23 @@ Piece segmentPiece(double x1, double y1, double x2, double y2, double half, int 
     return piece;
 }
 
-// The copper pieces of a trace, an arc (by its chord) or a copper rectangle (its four edges).
+// The copper pieces of a trace, an arc (by its chord) or a copper rectangle (its box when
+// solid, else its four sides).
 void appendPieces(const BoardObject& o, std::vector<Piece>& out)
 {
     const double half = std::max(o.w[7], 0) / 2.0;
     if (o.kind() == kKindLine || o.kind() == kKindArc) {
         out.push_back(segmentPiece(o.w[0], o.w[1], o.w[2], o.w[3], half, o.layer()));
     } else if (o.kind() == kKindRectangle) {
-        out.push_back(segmentPiece(o.w[0], o.w[1], o.w[2], o.w[1], half, o.layer()));
-        out.push_back(segmentPiece(o.w[0], o.w[3], o.w[2], o.w[3], half, o.layer()));
-        out.push_back(segmentPiece(o.w[0], o.w[1], o.w[0], o.w[3], half, o.layer()));
-        out.push_back(segmentPiece(o.w[2], o.w[1], o.w[2], o.w[3], half, o.layer()));
+        const CopperRectangle r = RectangleCopper(o);
+        if (r.filled) {
+            out.push_back(padPiece(r.boxPad(o.layer())));
+            return;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::array<int32_t, 4> s = r.side(k);
+            out.push_back(segmentPiece(s[0], s[1], s[2], s[3], r.strokeWidth / 2.0, o.layer()));
+        }
     }
 }
 
@@ -147,8 +155,9 @@ bool NewCopperKeepsClearance(const std::vector<int>& pieces, const std::vector<C
             continue;
         // Most of the board lies far away: its box alone rules it out.
         const double half = std::max(o.w[7], 0) / 2.0;
-        if (std::max(o.w[0], o.w[2]) + half < left || std::min(o.w[0], o.w[2]) - half > right ||
-            std::max(o.w[1], o.w[3]) + half < top || std::min(o.w[1], o.w[3]) - half > bottom)
+        if (o.kind() != kKindRectangle &&
+            (std::max(o.w[0], o.w[2]) + half < left || std::min(o.w[0], o.w[2]) - half > right ||
+             std::max(o.w[1], o.w[3]) + half < top || std::min(o.w[1], o.w[3]) - half > bottom))
             continue;
         const size_t before = traces.size();
         appendPieces(o, traces);

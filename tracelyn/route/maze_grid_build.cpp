@@ -5,10 +5,12 @@
 #include "tracelyn/route/maze_router.h"
 
 #include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/route/route_outline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -85,6 +87,25 @@ void CMazeRouter::markTrace(const BoardObject& o, uint8_t state)
         markSlanted(o.w[0], o.w[1], o.w[2], o.w[3], grow + half, state);
 }
 
+void CMazeRouter::markRectangle(const CopperRectangle& r, uint8_t state)
+{
+    const int32_t grow = obstacleGrow();
+    if (r.filled) {
+        // A turned solid rectangle blocks its whole box: the grid cannot tell its slant.
+        const std::array<int32_t, 4> box = r.box();
+        markBox(box[0], box[1], box[2], box[3], grow, state);
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        BoardObject side;
+        side.w[4] = kKindLine;
+        const std::array<int32_t, 4> s = r.side(k);
+        std::copy(s.begin(), s.end(), side.w.begin());
+        side.w[7] = r.strokeWidth;
+        markTrace(side, state);
+    }
+}
+
 void CMazeRouter::markPad(const CopperPad& pad)
 {
     if (pad.layer != kLayerAll && !IsCopperLayer(pad.layer))
@@ -118,12 +139,7 @@ void CMazeRouter::buildRouteGrid(int placeholder)
         if (state == kStateFree)
             continue;
         if (kind == kKindRectangle) {
-            const int32_t half = std::max(o.w[7], 0) / 2;
-            const int32_t grow = obstacleGrow();
-            markBox(o.w[0] - half, o.w[1] - half, o.w[2] + half, o.w[1] + half, grow, state);
-            markBox(o.w[0] - half, o.w[3] - half, o.w[2] + half, o.w[3] + half, grow, state);
-            markBox(o.w[0] - half, o.w[1] - half, o.w[0] + half, o.w[3] + half, grow, state);
-            markBox(o.w[2] - half, o.w[1] - half, o.w[2] + half, o.w[3] + half, grow, state);
+            markRectangle(RectangleCopper(o), state);
         } else {
             markTrace(o, state);
         }

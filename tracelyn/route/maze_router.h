@@ -8,6 +8,7 @@
 // runs along board x (grid i) on the odd layer, a via at every change of layer.
 
 #include "tracelyn/copper/copper_pads.h"
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/core/board_object.h"
 #include "tracelyn/route/maze_grid.h"
 
@@ -136,6 +137,7 @@ private:
     void markBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t grow, uint8_t state);
     void markSlanted(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t grow, uint8_t state);
     void markTrace(const BoardObject& o, uint8_t state);
+    void markRectangle(const CopperRectangle& r, uint8_t state);
     void markPad(const CopperPad& pad);
     uint8_t stateForLayer(int layer) const;
     int32_t obstacleGrow() const;

@@ -6,6 +6,7 @@
 #include "tracelyn/route/batch_passes.h"
 
 #include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/netlist_tables.h"
@@ -132,11 +133,16 @@ bool DetourClear(const std::vector<Point>& path, int layer, int32_t clearance, c
                     return false;
                 continue;
             }
-            const int32_t l = o.w[0], t = o.w[1], r = o.w[2], btm = o.w[3];
-            for (const auto& edge : {std::array{l, t, r, t}, std::array{l, btm, r, btm}, std::array{l, t, l, btm},
-                                     std::array{r, t, r, btm}}) {
+            const CopperRectangle r = RectangleCopper(o);
+            if (r.filled) {
+                if (TraceOverlapsPad(a.x, a.y, b.x, b.y, width, r.boxPad(o.layer())))
+                    return false;
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) {
+                const std::array<int32_t, 4> edge = r.side(k);
                 BoardObject side = MakeRouteObject(kKindLine, o.layer(), edge[0], edge[1], edge[2], edge[3]);
-                side.w[7] = o.w[7];
+                side.w[7] = r.strokeWidth;
                 if (TraceOverlapsTrace(a.x, a.y, b.x, b.y, width, side))
                     return false;
             }

@@ -27,7 +27,7 @@ protected:
         place(package, "U", 1, -4000, 0);
         place(package, "U", 2, 4000, 0);
         for (int layer : {0, 1}) {
-            BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 5500, 1500);
+            BoardObject box = MakeRouteObject(kKindRectangle, layer, 2500, -1500, 3000, 3000);
             box.w[7] = 120;
             add(box);
         }

@@ -102,7 +102,7 @@ TEST_F(MazeRouterTest, TraceBetweenUnconnectedPointsStaysAsDrawn)
     placeTwoPins(-4000, 4000);
     loadNets("A----u1-2,u2-1\n", 1);
     // Boxed in: a closed rectangle of traces round the second part.
-    BoardObject box = MakeRouteObject(kKindRectangle, 0, 2500, -1500, 5500, 1500);
+    BoardObject box = MakeRouteObject(kKindRectangle, 0, 2500, -1500, 3000, 3000);
     box.w[7] = 120;
     add(box);
     BoardObject trace = MakeRouteObject(kKindLine, 0, -3500, 0, 3500, 0);
