@@ -35,6 +35,15 @@ CopperPad CopperRectangle::boxPad(int layer) const
     return pad;
 }
 
+BoardObject CopperRectangle::sideTrace(int k, int layer) const
+{
+    const std::array<int32_t, 4> s = side(k);
+    BoardObject trace;
+    trace.w = {s[0], s[1], s[2], s[3], kKindLine, 0, 0, strokeWidth};
+    trace.setLayer(layer);
+    return trace;
+}
+
 std::array<int32_t, 8> RectangleCorners(int32_t x, int32_t y, int32_t w, int32_t h, int rotation, int mirror)
 {
     std::array<int32_t, 8> c = {x, y, x + w, y, x + w, y + h, x, y + h};

@@ -22,6 +22,8 @@ struct CopperRectangle {
     std::array<int32_t, 4> box() const;
     // The box as a pad of `layer`, for the measures that take pads.
     CopperPad boxPad(int layer) const;
+    // Side k as a trace of the stroke width on `layer`, for the measures that take traces.
+    BoardObject sideTrace(int k, int layer) const;
 };
 
 // A rectangle with its corner at (x, y), w x h, turned about the corner by `rotation` tenths of

@@ -1,9 +1,11 @@
 #include "tracelyn/copper/via_copper.h"
 
 #include "tracelyn/copper/copper_index.h"
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <numeric>
 
@@ -33,6 +35,10 @@ SlotExtent extentOf(const BoardObject& o)
         return SlotExtent::inside(OptimizerTraceBox(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7]));
     if (o.kind() == kKindPad)
         return SlotExtent::inside(OptimizerPadBox(o.w[0], o.w[1], o.w[2], o.w[3]));
+    if (o.kind() == kKindRectangle) {
+        const std::array<int32_t, 4> box = RectangleCopper(o).box();
+        return SlotExtent::inside(SegmentBox(box[0], box[1], box[2], box[3], int64_t{std::max(o.w[7], 0)} / 2 + kSlack));
+    }
     return SlotExtent::nothing();
 }
 

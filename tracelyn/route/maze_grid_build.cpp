@@ -96,14 +96,8 @@ void CMazeRouter::markRectangle(const CopperRectangle& r, uint8_t state)
         markBox(box[0], box[1], box[2], box[3], grow, state);
         return;
     }
-    for (int k = 0; k < 4; ++k) {
-        BoardObject side;
-        side.w[4] = kKindLine;
-        const std::array<int32_t, 4> s = r.side(k);
-        std::copy(s.begin(), s.end(), side.w.begin());
-        side.w[7] = r.strokeWidth;
-        markTrace(side, state);
-    }
+    for (int k = 0; k < 4; ++k)
+        markTrace(r.sideTrace(k, 0), state);
 }
 
 void CMazeRouter::markPad(const CopperPad& pad)

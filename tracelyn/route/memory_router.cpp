@@ -139,13 +139,9 @@ bool DetourClear(const std::vector<Point>& path, int layer, int32_t clearance, c
                     return false;
                 continue;
             }
-            for (int k = 0; k < 4; ++k) {
-                const std::array<int32_t, 4> edge = r.side(k);
-                BoardObject side = MakeRouteObject(kKindLine, o.layer(), edge[0], edge[1], edge[2], edge[3]);
-                side.w[7] = r.strokeWidth;
-                if (TraceOverlapsTrace(a.x, a.y, b.x, b.y, width, side))
+            for (int k = 0; k < 4; ++k)
+                if (TraceOverlapsTrace(a.x, a.y, b.x, b.y, width, r.sideTrace(k, o.layer())))
                     return false;
-            }
         }
     }
     return true;

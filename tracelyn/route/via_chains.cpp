@@ -176,6 +176,16 @@ bool chainMayMove(const std::vector<int>& chain, int to, std::span<const std::pa
     const auto member = [&](int k) {
         return std::find(chain.begin(), chain.end(), k) != chain.end() || std::find(vias.begin(), vias.end(), k) != vias.end();
     };
+    // Whether moving the chain leaves object k touching it as before (on both layers or neither).
+    const auto keepsClear = [&](int k) {
+        for (const int t : chain) {
+            const BoardObject& o = object(t);
+            if (OptimizerTraceTouches(k, o.w[0], o.w[1], o.w[2], o.w[3], o.w[7], o.layer()) !=
+                OptimizerTraceTouches(k, o.w[0], o.w[1], o.w[2], o.w[3], o.w[7], to))
+                return false;
+        }
+        return true;
+    };
     // Only copper near the chain can touch it on either layer.
     const ExtentBox area = OptimizerTraceBox(left, top, right, bottom, widest);
     std::vector<int> near;
@@ -183,6 +193,13 @@ bool chainMayMove(const std::vector<int>& chain, int to, std::span<const std::pa
     for (const int k : near) {
         const BoardObject& x = object(k);
         const bool line = x.kind() == kKindLine || x.kind() == kKindArc;
+        // A copper rectangle (a pour's piece) is measured whole: the touch test below knows its
+        // corner, width and height.
+        if (x.kind() == kKindRectangle && !member(k)) {
+            if (!keepsClear(k))
+                return false;
+            continue;
+        }
         if ((!line && x.kind() != kKindPad) || member(k))
             continue;
         // Far from the chain: it touches nothing of it on any layer.

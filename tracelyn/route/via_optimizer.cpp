@@ -4,6 +4,7 @@
 #include "resources/tracelyn/route_ids.h"
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/copper/copper_index.h"
+#include "tracelyn/copper/copper_rectangle.h"
 #include "tracelyn/copper/via_copper.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_state.h"
@@ -29,8 +30,21 @@ bool isVia(const BoardObject& o) { return o.kind() == kKindPad && IsViaStyle(o.w
 
 CopperPad padOf(int i) { return FreePad(i); }
 
-// Whether copper object k (a trace or a free pad) overlaps the trace (ax, ay)-(bx, by) of
-// `width` on `layer`.
+// Whether a copper rectangle (a pour's solid piece, or a stroked outline) on `layer` overlaps the
+// trace (ax, ay)-(bx, by) of `width`.
+bool traceTouchesRectangle(const CopperRectangle& r, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t width,
+                           int layer)
+{
+    if (r.filled)
+        return TraceOverlapsPad(ax, ay, bx, by, width, r.boxPad(layer));
+    for (int k = 0; k < 4; ++k)
+        if (TraceOverlapsTrace(ax, ay, bx, by, width, r.sideTrace(k, layer)))
+            return true;
+    return false;
+}
+
+// Whether copper object k (a trace, a free pad or a copper rectangle) overlaps the trace
+// (ax, ay)-(bx, by) of `width` on `layer`.
 bool traceTouches(int k, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t width, int layer)
 {
     const BoardObject& o = object(k);
@@ -49,6 +63,8 @@ bool traceTouches(int k, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t
         return SharesCopperLayer(o.layer(), layer) && IsCopperLayer(o.layer()) && TraceOverlapsTrace(ax, ay, bx, by, width, o);
     if (o.kind() == kKindPad)
         return SharesCopperLayer(o.layer(), layer) && TraceOverlapsPad(ax, ay, bx, by, width, padOf(k));
+    if (o.kind() == kKindRectangle && IsCopperLayer(o.layer()) && SharesCopperLayer(o.layer(), layer))
+        return traceTouchesRectangle(RectangleCopper(o), ax, ay, bx, by, width, o.layer());
     return false;
 }
 
@@ -66,6 +82,9 @@ bool viaTouches(int via, int k)
     const CopperPad pad = padOf(via);
     if (isTrace(o))
         return IsCopperLayer(o.layer()) && viaOnLayer(v, o.layer()) && TraceOverlapsPad(o.w[0], o.w[1], o.w[2], o.w[3], o.w[7], pad);
+    if (o.kind() == kKindRectangle)   // the via's round copper as a dot of its size
+        return IsCopperLayer(o.layer()) && viaOnLayer(v, o.layer()) &&
+               traceTouchesRectangle(RectangleCopper(o), pad.x, pad.y, pad.x, pad.y, pad.sizeX, o.layer());
     if (o.kind() == kKindPad) {
         const CopperPad other = padOf(k);
         const bool shared = v.layer() == kLayerAll || o.layer() == kLayerAll || viaOnLayer(v, o.layer());

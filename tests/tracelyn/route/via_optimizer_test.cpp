@@ -40,6 +40,32 @@ TEST_F(ViaOptimizerTest, JogBetweenTwoViasMovesAndTheViasGo)
     EXPECT_EQ(g_optimizerStats.optimize1, 4);   // the jog stage's removals weigh twice
 }
 
+// A copper pour on the even layer under the jog: moving the jog there would lay it over the
+// pour, so it stays, and so do its vias; a stroked copper rectangle round the jog's path keeps
+// it too.
+TEST_F(ViaOptimizerTest, JogOverACopperRectangleStays)
+{
+    const int empty = g_board.count;
+    for (const int fill : {1, 0}) {
+        SCOPED_TRACE(fill == 1 ? "solid" : "stroked");
+        TruncateObjects(empty);
+        trace(0, 0, -3000, 0, 0);
+        via(0, 0);
+        const int jog = trace(1, 0, 0, 2000, 0);
+        via(2000, 0);
+        trace(0, 2000, 0, 2000, 3000);
+        // Corner, width and height.
+        BoardObject pour = MakeRouteObject(kKindRectangle, 0, 800, -200, 400, 400);
+        pour.w[6] = fill;
+        pour.w[7] = 20;
+        add(pour);
+        COptimizeDlg optimizer;
+        EXPECT_EQ(optimizer.OptimizeVias(1), 0);
+        EXPECT_EQ(g_board.objects[jog].layer(), 1);
+        EXPECT_EQ(countVias(), 2);
+    }
+}
+
 TEST_F(ViaOptimizerTest, StubFromAThroughPadTakesTheRunsLayerAndItsViaGoes)
 {
     writeLibrary(twoPin());
