@@ -297,6 +297,26 @@ void setSpan(DrawObject& w, const Span& s)
 
 bool isWireOf(int i, int sheet) { return g_current.at(i).type() == kObjLine && g_current.at(i).sheet() == sheet; }
 
+Segment segmentOf(const DrawObject& w) { return {w.w[0], w.w[1], w.w[2], w.w[3]}; }
+
+Segment segmentOf(const Span& s)
+{
+    return s.vertical ? Segment{s.fixed, s.low, s.fixed, s.high} : Segment{s.low, s.fixed, s.high, s.fixed};
+}
+
+// Whether wires a and b, made one, touch just what the two of them touch. The ends between them
+// go: a wire crossing where one of them ended, or a pin ending beside that end, would come apart.
+bool mergeKeepsContacts(int sheet, int a, int b, const Span& merged)
+{
+    const Segment first = segmentOf(g_current.at(a)), second = segmentOf(g_current.at(b)), one = segmentOf(merged);
+    for (int k = 1; k <= g_current.liveCount(); ++k) {
+        const DrawObject& o = g_current.at(k);
+        if (k != a && k != b && o.sheet() == sheet && (TouchesWire(o, first) || TouchesWire(o, second)) != TouchesWire(o, one))
+            return false;
+    }
+    return true;
+}
+
 int mergeOverlaps(int sheet)
 {
     int changes = 0;
@@ -318,8 +338,12 @@ int mergeOverlaps(int sheet)
             // Wires that only meet end to end stay apart: a third wire may tee there.
             if (b.high <= a.low || b.low >= a.high)
                 continue;
-            a.low = std::min(a.low, b.low);
-            a.high = std::max(a.high, b.high);
+            Span merged = a;
+            merged.low = std::min(a.low, b.low);
+            merged.high = std::max(a.high, b.high);
+            if (!mergeKeepsContacts(sheet, i, j, merged))
+                continue;
+            a = merged;
             setSpan(w, a);
             DeleteObject(j);
             ++changes;

@@ -24,6 +24,7 @@ extern DesignCheckOptions g_checkOptions;
 std::string DesignCheckReportPath(const CSchemoraDoc& doc);
 // Runs the whole check on the document, which must be the current drawing.
 void RunDesignCheck(CSchemoraDoc& doc);
-// Merges and removes overlapped wires and moves wire ends onto the outer ends of the pins they
-// lie on; returns the number of changes (short stubs are removed without counting).
+// Merges and removes overlapped wires where that joins and parts nothing, and moves wire ends
+// onto the outer ends of the pins they lie on; returns the number of changes (short stubs are
+// removed without counting).
 int FixOverlappedLines(int sheetCount, bool mergeOverlaps);

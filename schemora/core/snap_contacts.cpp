@@ -55,6 +55,31 @@ Segment shifted(const Segment& s, long long dx, long long dy)
     return {clamped(s.x1 + dx), clamped(s.y1 + dy), clamped(s.x2 + dx), clamped(s.y2 + dy)};
 }
 
+// Calls f(piece, before, after) for every piece of o that the netlister joins, before and after o
+// takes the words `to`.
+template <typename F>
+void forEachPiece(const DrawObject& o, const DrawObjectWords& to, F&& f)
+{
+    const long long dx = static_cast<long long>(to[0]) - o.w[0], dy = static_cast<long long>(to[1]) - o.w[1];
+    switch (o.type()) {
+    case kObjLine: f(Piece::Line, Segment{o.w[0], o.w[1], o.w[2], o.w[3]}, Segment{to[0], to[1], to[2], to[3]}); return;
+    case kObjDot: f(Piece::Dot, point(o.w[0], o.w[1]), point(to[0], to[1])); return;
+    case kObjText:
+        if (o.text && (o.w[4] & kLayerBits) == 0)
+            f(Piece::Name, point(o.w[0], o.w[1]), point(to[0], to[1]));
+        return;
+    default: break;
+    }
+    if (!o.isPart())
+        return;
+    // A ground or supply symbol names the net its origin stands on.
+    f(Piece::Name, point(o.w[0], o.w[1]), point(to[0], to[1]));
+    for (const PinLead& pin : PartPinLeads(o)) {
+        const Segment lead{pin.x1, pin.y1, pin.x2, pin.y2};
+        f(Piece::Line, lead, shifted(lead, dx, dy));
+    }
+}
+
 class ContactKeeper {
 public:
     ContactKeeper(std::span<const DrawObjectWords> proposed, std::vector<char>& moves) : moves_(moves)
@@ -96,25 +121,9 @@ private:
 
     void gather(int i, const DrawObjectWords& to)
     {
-        const DrawObject& o = g_current.at(i);
-        const long long dx = static_cast<long long>(to[0]) - o.w[0], dy = static_cast<long long>(to[1]) - o.w[1];
-        switch (o.type()) {
-        case kObjLine: add(i, Piece::Line, {o.w[0], o.w[1], o.w[2], o.w[3]}, {to[0], to[1], to[2], to[3]}); return;
-        case kObjDot: add(i, Piece::Dot, point(o.w[0], o.w[1]), point(to[0], to[1])); return;
-        case kObjText:
-            if (o.text && (o.w[4] & kLayerBits) == 0)
-                add(i, Piece::Name, point(o.w[0], o.w[1]), point(to[0], to[1]));
-            return;
-        default: break;
-        }
-        if (!o.isPart())
-            return;
-        // A ground or supply symbol names the net its origin stands on.
-        add(i, Piece::Name, point(o.w[0], o.w[1]), point(to[0], to[1]));
-        for (const PinLead& pin : PartPinLeads(o)) {
-            const Segment lead{pin.x1, pin.y1, pin.x2, pin.y2};
-            add(i, Piece::Line, lead, shifted(lead, dx, dy));
-        }
+        forEachPiece(g_current.at(i), to, [&](Piece piece, const Segment& before, const Segment& after) {
+            add(i, piece, before, after);
+        });
     }
 
     const Segment& now(const Feature& f) const { return moves_[static_cast<std::size_t>(f.object)] ? f.after : f.before; }
@@ -198,4 +207,13 @@ void KeepContactsOfMoves(std::span<const DrawObjectWords> proposed, std::vector<
 {
     ContactKeeper keeper(proposed, moves);
     keeper.run();
+}
+
+bool TouchesWire(const DrawObject& o, const Segment& wire)
+{
+    bool touches = false;
+    forEachPiece(o, o.w, [&](Piece piece, const Segment& at, const Segment&) {
+        touches = touches || touch(piece, at, Piece::Line, wire);
+    });
+    return touches;
 }

@@ -4,6 +4,7 @@
 // it, and nothing comes to touch that did not.
 
 #include "schemora/core/draw_object.h"
+#include "schemora/core/segment_contact.h"
 
 #include <array>
 #include <span>
@@ -15,3 +16,6 @@ using DrawObjectWords = std::array<int32_t, kDrawObjectWords>;
 // is to take them. Clears moves[i] for every object that has to stay where it is so that the
 // rest can move: a part with a pin that would leave its wire stays, and so does that wire.
 void KeepContactsOfMoves(std::span<const DrawObjectWords> proposed, std::vector<char>& moves);
+// Whether the netlister joins o to the wire: a wire or pin lead of o touching it, a junction dot
+// near it, or a net name (a text, or a ground or supply symbol's origin) on it.
+bool TouchesWire(const DrawObject& o, const Segment& wire);

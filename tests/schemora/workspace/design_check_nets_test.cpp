@@ -170,6 +170,38 @@ TEST_F(CheckNets, OverlappingWiresInLineAreMergedIntoOne)
     EXPECT_EQ(netlist(), before);
 }
 
+// Overlapping wires in line stay two where their inner end is all that joins a third piece: an
+// upright wire crossing there, or a pin ending just beside it. One wire would pass them by.
+TEST_F(CheckNets, OverlappingWiresStayTwoWhereTheirInnerEndJoinsACrossingWire)
+{
+    placePart("DEVICE", "R", -400, 0);
+    placePart("DEVICE", "R", 1300, 0);
+    placePart("DEVICE", "R", 600, -300);
+    placePart("DEVICE", "R", 600, 300);
+    wire(-300, 0, 500, 0);
+    wire(400, 0, 1200, 0);
+    wire(500, -300, 500, 300);
+    ASSERT_NE(netlist().find("r1-2,r2-1,r3-1,r4-1"), std::string::npos);
+    expectTheCheckKeepsTheJunction();
+}
+
+TEST_F(CheckNets, OverlappingWiresStayTwoWhereTheirInnerEndJoinsAPinBesideIt)
+{
+    ASSERT_TRUE(command(kFirstGridCommand));
+    // An upright resistor whose lower pin ends 15 units above the end of the left wire.
+    const int upright = placePart("DEVICE", "R", 0, 0, 900);
+    const std::vector<PinLead> pins = PartPinLeads(object(upright));
+    ASSERT_EQ(pins.size(), 2u);
+    const PinLead& pin = pins[0].y1 > pins[1].y1 ? pins[0] : pins[1];
+    const int x = pin.x1, y = pin.y1 + 15;
+    placePart("DEVICE", "R", x - 700, y);
+    placePart("DEVICE", "R", x + 500, y);
+    wire(x - 600, y, x, y);
+    wire(x - 100, y, x + 400, y);
+    ASSERT_NE(netlist().find("r1-2,r2-2,r3-1"), std::string::npos) << netlist();
+    expectTheCheckKeepsTheJunction();
+}
+
 // A wire along a resistor's pin ends on the pin where an upright wire crosses it, and that wire
 // leads to a second resistor: moving the end out to the pin's connection end would cut the
 // upright wire off.
