@@ -147,6 +147,7 @@ public:
     }
     std::string_view text(int code) const { return values_.at(code); }
     double number(int code) const { return parseNumber(values_.at(code)).value_or(0); }
+    bool seenFromBelow() const;
 
 private:
     std::map<int, std::string> values_;
@@ -174,6 +175,7 @@ private:
     void finishCircle();
     void finishArc();
     void finishText();
+    void finishPolyline();
     void finishVertex();
     void closePolyline();
     void leaveOut(std::string_view name);
@@ -199,6 +201,7 @@ private:
     std::string entity_;
     Groups groups_;
     bool inPolyline_ = false;
+    bool polylineFromBelow_ = false;
     std::vector<std::array<double, 2>> vertices_;
     std::optional<std::array<double, 2>> extMin_;
 };
@@ -217,32 +220,57 @@ void Reader::finishLine()
         append(DxfEntity::Kind::Line, {groups_.number(10), groups_.number(20), groups_.number(11), groups_.number(21)});
 }
 
-void Reader::finishCircle()
+// Circles, arcs, texts and 2D polylines give their points in the entity's own coordinate
+// system. One seen from below (extrusion z negative, as mirroring leaves them) has its x axis
+// turned over: the point lies at -x in the drawing.
+bool Groups::seenFromBelow() const
 {
-    if (groups_.has({10, 20, 40}))
-        append(DxfEntity::Kind::Circle, {groups_.number(10), groups_.number(20), groups_.number(40)});
+    return has({230}) && number(230) < 0;
 }
 
+void Reader::finishCircle()
+{
+    if (!groups_.has({10, 20, 40}))
+        return;
+    const double x = groups_.number(10);
+    append(DxfEntity::Kind::Circle, {groups_.seenFromBelow() ? -x : x, groups_.number(20), groups_.number(40)});
+}
+
+// Seen from below, an arc from a to b runs the other way round, from 180 - b to 180 - a.
 void Reader::finishArc()
 {
-    if (groups_.has({10, 20, 40, 50, 51}))
-        append(DxfEntity::Kind::Arc, {groups_.number(10), groups_.number(20), groups_.number(40), groups_.number(50),
-                                      groups_.number(51)});
+    if (!groups_.has({10, 20, 40, 50, 51}))
+        return;
+    const double x = groups_.number(10), start = groups_.number(50), end = groups_.number(51);
+    if (groups_.seenFromBelow())
+        append(DxfEntity::Kind::Arc, {-x, groups_.number(20), groups_.number(40), 180 - end, 180 - start});
+    else
+        append(DxfEntity::Kind::Arc, {x, groups_.number(20), groups_.number(40), start, end});
 }
 
 void Reader::finishText()
 {
     if (!groups_.has({10, 20, 1}))
         return;
-    FileEntity& e = append(DxfEntity::Kind::Text, {groups_.number(10), groups_.number(20)});
+    const double x = groups_.number(10);
+    FileEntity& e = append(DxfEntity::Kind::Text, {groups_.seenFromBelow() ? -x : x, groups_.number(20)});
     e.text = CleanDxfText(groups_.text(1));
+}
+
+// A 3D polyline's or mesh's vertices lie in the drawing's coordinates; a 2D one's in its own.
+void Reader::finishPolyline()
+{
+    constexpr int k3dOrMesh = 8 | 16 | 64;
+    const double flags = groups_.has({70}) ? groups_.number(70) : 0;
+    polylineFromBelow_ = groups_.seenFromBelow() && (static_cast<int>(std::fmod(flags, 128)) & k3dOrMesh) == 0;
 }
 
 void Reader::finishVertex()
 {
     if (!inPolyline_ || !groups_.has({10, 20}))
         return;
-    const std::array<double, 2> point{groups_.number(10), groups_.number(20)};
+    const double x = groups_.number(10);
+    const std::array<double, 2> point{polylineFromBelow_ ? -x : x, groups_.number(20)};
     if (!vertices_.empty())
         append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], point[0], point[1]});
     vertices_.push_back(point);
@@ -254,6 +282,7 @@ void Reader::closePolyline()
     if (inPolyline_ && vertices_.size() > 1)
         append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]});
     inPolyline_ = false;
+    polylineFromBelow_ = false;
     vertices_.clear();
 }
 
@@ -267,6 +296,8 @@ void Reader::finishEntity()
         finishArc();
     else if (entity_ == "TEXT")
         finishText();
+    else if (entity_ == "POLYLINE")
+        finishPolyline();
     else if (entity_ == "VERTEX")
         finishVertex();
     entity_.clear();

@@ -4,7 +4,8 @@
 // file apart into group-code and value pairs (codes may be padded with blanks, lines may end in
 // CR LF), reads entities wherever they stand except in the tables and block definitions, and
 // never trusts the file: an entity that lacks a group is left out at its end, numbers are
-// parsed without the locale, and no coordinate beyond the editor's limit is handed on. Both
+// parsed without the locale, and no coordinate beyond the editor's limit is handed on. Entities
+// mirrored into a coordinate system seen from below come in where they lie in the drawing. Both
 // editors turn the entities into their own objects.
 
 #include "common/dxf_left_out.h"

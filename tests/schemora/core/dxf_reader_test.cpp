@@ -153,3 +153,32 @@ TEST(DxfReader, DecimalCommaLocaleReadsTheSame)
         GTEST_SKIP() << "no decimal-comma locale could be made on this machine";
     EXPECT_EQ(ScaleDxfValue("1.5", 1000), 1500);
 }
+
+// Mirroring leaves circles, arcs, texts and 2D polylines seen from below (extrusion 0, 0, -1):
+// their x runs the other way, and an arc turns the other way round. They come in where they
+// lie in the drawing, as the same entities written without the turned axis.
+TEST(DxfReader, EntitiesSeenFromBelowComeInWhereTheyLie)
+{
+    const std::string below = "210\n0\n220\n0\n230\n-1\n";
+    const std::string mirrored =
+        "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n" + below + "0\nARC\n10\n1\n20\n2\n40\n1\n50\n0\n51\n90\n" + below +
+        "0\nARC\n10\n1\n20\n2\n40\n1\n50\n350\n51\n10\n" + below + "0\nTEXT\n10\n2\n20\n1\n1\nU1\n" + below +
+        "0\nPOLYLINE\n66\n1\n70\n0\n" + below + "0\nVERTEX\n10\n1\n20\n0\n0\nVERTEX\n10\n2\n20\n0\n0\nSEQEND\n"
+        "0\nPOLYLINE\n66\n1\n70\n8\n" + below + "0\nVERTEX\n10\n1\n20\n0\n0\nVERTEX\n10\n2\n20\n0\n0\nSEQEND\n"
+        "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n230\n1\n0\nEOF\n";
+    const std::string asDrawn =
+        "0\nCIRCLE\n10\n-3\n20\n1\n40\n0.5\n0\nARC\n10\n-1\n20\n2\n40\n1\n50\n90\n51\n180\n"
+        "0\nARC\n10\n-1\n20\n2\n40\n1\n50\n170\n51\n190\n0\nTEXT\n10\n-2\n20\n1\n1\nU1\n"
+        "0\nPOLYLINE\n66\n1\n0\nVERTEX\n10\n-1\n20\n0\n0\nVERTEX\n10\n-2\n20\n0\n0\nSEQEND\n"
+        "0\nPOLYLINE\n66\n1\n0\nVERTEX\n10\n1\n20\n0\n0\nVERTEX\n10\n2\n20\n0\n0\nSEQEND\n"
+        "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n0\nEOF\n";
+    const DxfObjects read1 = read(mirrored);
+    const DxfObjects read2 = read(asDrawn);
+    ASSERT_EQ(read1.objects.size(), 9u);
+    ASSERT_EQ(read2.objects.size(), read1.objects.size());
+    for (std::size_t i = 0; i < read1.objects.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read1.objects[i].words, read2.objects[i].words);
+    }
+    EXPECT_EQ(points(read1.objects[0]), (std::array<int32_t, 4>{-3000, -1000, 500, 500}));
+}
