@@ -11,14 +11,15 @@ struct DxfLeftOut {
     std::map<std::string, int> kinds;   // entities of the kinds the reader does not take, by name
     int noRadius = 0;                   // circles and arcs of radius 0 or less
     int beyondRange = 0;                // entities with a coordinate the editor's file cannot hold
-    bool empty() const { return kinds.empty() && noRadius == 0 && beyondRange == 0; }
+    int straightArcs = 0;               // arc segments of polylines (a vertex's bulge), drawn straight
+    bool empty() const { return kinds.empty() && noRadius == 0 && beyondRange == 0 && straightArcs == 0; }
 };
 
 // What the bytes are: a text DXF, the binary form (not read), or no DXF at all.
 enum class DxfContent { Text, Binary, NotDxf };
 
 // What an import left out, for one message: the entity kinds by name with their counts, circles
-// and arcs without a radius, and entities beyond what the editor's file holds (holds names it,
+// and arcs without a radius, polyline arcs drawn straight, and entities beyond what the editor's file holds (holds names it,
 // e.g. "a drawing (+-32,767 units)"); empty when nothing was left out.
 std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds);
 // Why nothing came in from the file at path: the binary form, no DXF, or no entity the import

@@ -148,6 +148,7 @@ public:
     std::string_view text(int code) const { return values_.at(code); }
     double number(int code) const { return parseNumber(values_.at(code)).value_or(0); }
     bool seenFromBelow() const;
+    int flags() const;
 
 private:
     std::map<int, std::string> values_;
@@ -202,6 +203,7 @@ private:
     Groups groups_;
     bool inPolyline_ = false;
     bool polylineFromBelow_ = false;
+    bool polylineIsMesh_ = false;
     std::vector<std::array<double, 2>> vertices_;
     std::optional<std::array<double, 2>> extMin_;
 };
@@ -257,18 +259,34 @@ void Reader::finishText()
     e.text = CleanDxfText(groups_.text(1));
 }
 
-// A 3D polyline's or mesh's vertices lie in the drawing's coordinates; a 2D one's in its own.
-void Reader::finishPolyline()
+// The bits of a flags group (70); 0 when there is none.
+int Groups::flags() const
 {
-    constexpr int k3dOrMesh = 8 | 16 | 64;
-    const double flags = groups_.has({70}) ? groups_.number(70) : 0;
-    polylineFromBelow_ = groups_.seenFromBelow() && (static_cast<int>(std::fmod(flags, 128)) & k3dOrMesh) == 0;
+    return has({70}) ? static_cast<int>(std::fmod(number(70), 65536)) : 0;
 }
 
+// A 3D polyline's vertices lie in the drawing's coordinates; a 2D one's in its own. A mesh is
+// a surface, no line work: it is left out whole.
+void Reader::finishPolyline()
+{
+    constexpr int k3d = 8;
+    constexpr int kMesh = 16 | 64;
+    const int flags = groups_.flags();
+    polylineIsMesh_ = (flags & kMesh) != 0;
+    if (polylineIsMesh_)
+        ++result_.leftOut.kinds["POLYLINE mesh"];
+    polylineFromBelow_ = groups_.seenFromBelow() && (flags & (k3d | kMesh)) == 0;
+}
+
+// A spline-fit polyline also lists the control points of its frame, which are not on it. A
+// vertex with a bulge begins an arc, which comes in as its chord.
 void Reader::finishVertex()
 {
-    if (!inPolyline_ || !groups_.has({10, 20}))
+    constexpr int kFrameControlPoint = 16;
+    if (!inPolyline_ || polylineIsMesh_ || !groups_.has({10, 20}) || (groups_.flags() & kFrameControlPoint) != 0)
         return;
+    if (groups_.has({42}) && groups_.number(42) != 0)
+        ++result_.leftOut.straightArcs;
     const double x = groups_.number(10);
     const std::array<double, 2> point{polylineFromBelow_ ? -x : x, groups_.number(20)};
     if (!vertices_.empty())
@@ -283,6 +301,7 @@ void Reader::closePolyline()
         append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]});
     inPolyline_ = false;
     polylineFromBelow_ = false;
+    polylineIsMesh_ = false;
     vertices_.clear();
 }
 

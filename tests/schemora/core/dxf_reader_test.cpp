@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -181,4 +182,29 @@ TEST(DxfReader, EntitiesSeenFromBelowComeInWhereTheyLie)
         EXPECT_EQ(read1.objects[i].words, read2.objects[i].words);
     }
     EXPECT_EQ(points(read1.objects[0]), (std::array<int32_t, 4>{-3000, -1000, 500, 500}));
+}
+
+// A polyline comes in as the line it draws: a spline-fit one without the control points of its
+// frame, a mesh not at all, and arcs (bulges) as straight lines; the summary says what of it
+// was left out.
+TEST(DxfReader, PolylinesComeInAsTheLinesTheyDraw)
+{
+    const std::string file =
+        // Spline-fit: frame points (16) at y 5, fitted points (8) on y 0.
+        "0\nPOLYLINE\n66\n1\n70\n4\n0\nVERTEX\n10\n0\n20\n5\n70\n16\n0\nVERTEX\n10\n0\n20\n0\n70\n8\n"
+        "0\nVERTEX\n10\n2\n20\n5\n70\n16\n0\nVERTEX\n10\n1\n20\n0\n70\n8\n0\nSEQEND\n"
+        // A polyface mesh: two vertices and a face record.
+        "0\nPOLYLINE\n66\n1\n70\n64\n71\n2\n72\n1\n0\nVERTEX\n10\n7\n20\n7\n70\n192\n0\nVERTEX\n10\n8\n20\n7\n70\n192\n"
+        "0\nVERTEX\n10\n0\n20\n0\n70\n128\n71\n1\n72\n2\n0\nSEQEND\n"
+        // A half circle of two vertices with bulge 1 each.
+        "0\nPOLYLINE\n66\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n1\n42\n1\n0\nVERTEX\n10\n1\n20\n1\n42\n1\n0\nSEQEND\n0\nEOF\n";
+    const DxfObjects result = read(file);
+    ASSERT_EQ(result.objects.size(), 4u);
+    EXPECT_EQ(points(result.objects[0]), (std::array<int32_t, 4>{0, 0, 1000, 0}));
+    EXPECT_EQ(points(result.objects[1]), (std::array<int32_t, 4>{1000, 0, 0, 0}));
+    EXPECT_EQ(points(result.objects[2]), (std::array<int32_t, 4>{0, -1000, 1000, -1000}));
+    EXPECT_EQ(result.leftOut.kinds, (std::map<std::string, int>{{"POLYLINE mesh", 1}}));
+    EXPECT_EQ(result.leftOut.straightArcs, 2);
+    EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
+              "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 polyline arcs came in as straight lines");
 }
