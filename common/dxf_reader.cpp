@@ -55,6 +55,13 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// A number too small for a double has a negative exponent; one too large does not.
+bool hasNegativeExponent(std::string_view text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    return e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+}
+
 std::optional<double> parseNumber(std::string_view text)
 {
     text = trimmed(text);
@@ -62,6 +69,8 @@ std::optional<double> parseNumber(std::string_view text)
         text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range && hasNegativeExponent(text))
+        return 0.0;
     if (error != std::errc() || end == text.data() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -146,7 +155,9 @@ public:
         return std::all_of(codes.begin(), codes.end(), [this](int c) { return values_.count(c) != 0; });
     }
     std::string_view text(int code) const { return values_.at(code); }
-    double number(int code) const { return parseNumber(values_.at(code)).value_or(0); }
+    // A group that holds no number gives NaN: the entity is then left out and counted, never
+    // put at the origin.
+    double number(int code) const { return parseNumber(values_.at(code)).value_or(std::nan("")); }
     bool seenFromBelow() const;
     int flags() const;
 
@@ -262,7 +273,8 @@ void Reader::finishText()
 // The bits of a flags group (70); 0 when there is none.
 int Groups::flags() const
 {
-    return has({70}) ? static_cast<int>(std::fmod(number(70), 65536)) : 0;
+    const double value = has({70}) ? number(70) : 0;
+    return std::isfinite(value) ? static_cast<int>(std::fmod(value, 65536)) : 0;
 }
 
 // A 3D polyline's vertices lie in the drawing's coordinates; a 2D one's in its own. A mesh is

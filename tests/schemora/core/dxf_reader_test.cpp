@@ -120,6 +120,14 @@ TEST(DxfReader, HostileAndIncompleteInput)
     ASSERT_EQ(huge.objects.size(), 1u);
     EXPECT_EQ(points(huge.objects[0]), (std::array<int32_t, 4>{1000, -1000, 2000, -2000}));
     EXPECT_EQ(huge.leftOut.beyondRange, 1);
+    // Values that are no number, or too large for any, leave their entity out too, counted,
+    // rather than putting it at the origin; one too small for a double is 0.
+    const DxfObjects unreadable = read("0\nLINE\n10\n1e400\n20\n1\n11\n2\n21\n2\n0\nCIRCLE\n10\nabc\n20\n1\n40\n1\n"
+                                       "0\nARC\n10\n1\n20\n1\n40\n1\n50\n-1e999\n51\n90\n"
+                                       "0\nLINE\n10\n1e-400\n20\n1\n11\n2\n21\n2\n");
+    ASSERT_EQ(unreadable.objects.size(), 1u);
+    EXPECT_EQ(points(unreadable.objects[0]), (std::array<int32_t, 4>{0, -1000, 2000, -2000}));
+    EXPECT_EQ(unreadable.leftOut.beyondRange, 3);
 }
 
 TEST(DxfReader, UnknownEntitiesAreAskedAbout)

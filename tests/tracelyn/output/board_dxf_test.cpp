@@ -223,7 +223,7 @@ TEST_F(BoardDxf, ImportedTextsThatAreEmptyAreTheSharedEmptyStringAndHugeFilesAre
     // A TEXT entity whose string is one NUL byte: the text is empty, held as the one shared
     // empty string that is never freed, so closing the board leaks nothing.
     const int before = g_board.count;
-    folder.write("nul.dxf", std::string("0\nTEXT\n10\n\n20\n\n1\n\0", 18));
+    folder.write("nul.dxf", std::string("0\nTEXT\n10\n0\n20\n0\n1\n\0", 20));
     CDxfFile file;
     ASSERT_EQ(file.ImportDxf(folder.file("nul.dxf")), 1);
     const BoardObject& text = g_board.objects[before + 1];
