@@ -51,6 +51,14 @@ std::string importSummary(const GerberImport& read, int leftOutOfBoard)
     return text;
 }
 
+// Older photoplotter systems pad a file to a whole block with NUL bytes (or end it with a DOS
+// end-of-file mark) after its last command: the padding is no part of the text.
+void dropEndPadding(std::string& text)
+{
+    const size_t end = text.find_last_not_of(std::string_view("\0\x1a", 2));
+    text.resize(end == std::string::npos ? 0 : end + 1);
+}
+
 }  // namespace
 
 const char* DcodeTypeName(int32_t type)
@@ -66,7 +74,7 @@ const char* DcodeTypeName(int32_t type)
 int ImportGerberFile(const std::string& path, int layer)
 {
     plat::LoadFailure failure = plat::LoadFailure::CannotOpen;
-    const std::optional<std::string> text = plat::readWholeFile(path, kMaxFileBytes, &failure);
+    std::optional<std::string> text = plat::readWholeFile(path, kMaxFileBytes, &failure);
     if (!text && failure == plat::LoadFailure::NotAFile) {
         plat::MessageBox(plat::notAFileText(plat::resolvePath(path)), plat::kMbIconStop);
         return 0;
@@ -75,6 +83,8 @@ int ImportGerberFile(const std::string& path, int layer)
         plat::MessageBox(plat::FormatString1(tly::kStrCantOpenFile, path), plat::kMbIconStop);
         return 0;
     }
+    if (text)
+        dropEndPadding(*text);
     if (!text || text->find('\0') != std::string::npos) {
         plat::MessageBox("Not a Gerber file: " + path, plat::kMbIconStop);
         return 0;

@@ -383,6 +383,28 @@ TEST_F(GerberImportTest, FilesThatCannotBeReadAddNothing)
     }
 }
 
+// Files of older systems are padded after their end with NUL bytes to a whole block, or end in
+// a DOS end-of-file mark: they come in; a NUL inside the text still refuses the file.
+TEST_F(GerberImportTest, PaddingAfterTheLastCommandIsNoPartOfTheFile)
+{
+    const std::string layer = "%FSLAX24Y24*%\r\n%ADD10C,0.0100*%\r\nD10*X0Y0D02*X10000Y0D01*\r\nM02*";
+    folder.write("padded.grb", layer + std::string(235, '\0'));
+    folder.write("dos.grb", layer + "\r\n\x1a");
+    for (const char* name : {"padded.grb", "dos.grb"}) {
+        SCOPED_TRACE(name);
+        host.clearEvents();
+        const int before = g_board.count;
+        EXPECT_EQ(ImportGerberFile(folder.file(name), kLayerTop), 1);
+        EXPECT_TRUE(host.messageBoxes().empty());
+        ASSERT_EQ(g_board.count, before + 1);
+        EXPECT_EQ(g_board.objects[g_board.count].w[2] - g_board.objects[g_board.count].w[0], 10000);
+    }
+    host.clearEvents();
+    folder.write("inside.grb", std::string("%FSLAX24Y24*%\0%ADD10C,0.0100*%\nM02*", 36));
+    EXPECT_EQ(ImportGerberFile(folder.file("inside.grb"), kLayerTop), 0);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Not a Gerber file: " + folder.file("inside.grb")});
+}
+
 TEST_F(GerberImportTest, AFullStoreTakesNothing)
 {
     g_board.count = kMaxBoardObjects - 3;
