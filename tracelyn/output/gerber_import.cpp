@@ -45,6 +45,8 @@ std::string importSummary(const GerberImport& read, int leftOutOfBoard)
     };
     line(read.approximatedFlashes, "1 flash of a macro or polygon aperture was approximated by a pad that covers it.",
          " flashes of macro or polygon apertures were approximated by pads that cover them.");
+    line(read.tooWide, "1 draw was wider than a board trace can be (3.2767 inches) and was left out.",
+         " draws were wider than a board trace can be (3.2767 inches) and were left out.");
     const int leftOut = read.leftOut + leftOutOfBoard;
     line(leftOut, "1 object lay beyond what a board file holds and was left out.",
          " objects lay beyond what a board file holds and were left out.");

@@ -246,6 +246,25 @@ TEST_F(GerberImportTest, ObjectsTooFarOutAreCountedNotRead)
     EXPECT_EQ(read.objects[0].w[0], 10000);
 }
 
+// A draw wider than a trace's width word holds is left out and said to be too wide, not too
+// far out; a pad of that size comes in.
+TEST_F(GerberImportTest, DrawsWiderThanATraceCanBeAreNamedForTheirWidth)
+{
+    buildExample();
+    const int before = g_board.count;
+    folder.write("wide.gbr", "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,4.0*%\n%ADD11R,5.0X0.01*%\n%ADD12C,3.2767*%\n"
+                             "D10*X0Y0D02*X10000Y0D01*\nD11*X0Y20000D03*X0Y20000D02*X0Y30000D01*X10000Y30000D01*\n"
+                             "D12*X0Y0D02*X0Y10000D01*\nM02*\n");
+    EXPECT_EQ(ImportGerberFile(folder.file("wide.gbr"), kLayerTop), 3);
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"2 draws were wider than a board trace can be (3.2767 inches) and were left out."});
+    ASSERT_EQ(g_board.count, before + 3);
+    EXPECT_EQ(g_board.objects[before + 1].kind(), kKindPad);
+    EXPECT_EQ(g_board.objects[before + 1].w[2], 50000);
+    EXPECT_EQ(g_board.objects[before + 2].w[7], 100) << "the rectangle drawn along its length";
+    EXPECT_EQ(g_board.objects[before + 3].w[7], INT16_MAX);
+}
+
 TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
 {
     const std::string head = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\n";
