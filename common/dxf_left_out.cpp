@@ -13,6 +13,9 @@ std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds)
     if (leftOut.straightArcs > 0)
         text += "\n" + std::to_string(leftOut.straightArcs) +
                 (leftOut.straightArcs == 1 ? " polyline arc came in as a straight line" : " polyline arcs came in as straight lines");
+    if (leftOut.paperSpace > 0)
+        text += "\n" + std::to_string(leftOut.paperSpace) + (leftOut.paperSpace == 1 ? " entity" : " entities") +
+                " of the paper space (only the model space is read)";
     if (leftOut.beyondRange > 0)
         text += "\n" + std::to_string(leftOut.beyondRange) + (leftOut.beyondRange == 1 ? " entity" : " entities") +
                 " beyond what " + std::string(holds) + " holds";

@@ -159,6 +159,7 @@ public:
     // put at the origin.
     double number(int code) const { return parseNumber(values_.at(code)).value_or(std::nan("")); }
     bool seenFromBelow() const;
+    bool inPaperSpace() const { return has({67}) && number(67) == 1; }
     int flags() const;
 
 private:
@@ -191,6 +192,7 @@ private:
     void finishVertex();
     void closePolyline();
     void leaveOut(std::string_view name);
+    void leaveOutPaperSpace();
     void convert();
     std::vector<WideEntity> widened(double scale);
     void fitToSheet(std::vector<WideEntity>& wide);
@@ -214,7 +216,7 @@ private:
     Groups groups_;
     bool inPolyline_ = false;
     bool polylineFromBelow_ = false;
-    bool polylineIsMesh_ = false;
+    bool polylineLeftOut_ = false;
     std::vector<std::array<double, 2>> vertices_;
     std::optional<std::array<double, 2>> extMin_;
 };
@@ -284,8 +286,8 @@ void Reader::finishPolyline()
     constexpr int k3d = 8;
     constexpr int kMesh = 16 | 64;
     const int flags = groups_.flags();
-    polylineIsMesh_ = (flags & kMesh) != 0;
-    if (polylineIsMesh_)
+    polylineLeftOut_ = (flags & kMesh) != 0;
+    if (polylineLeftOut_)
         ++result_.leftOut.kinds["POLYLINE mesh"];
     polylineFromBelow_ = groups_.seenFromBelow() && (flags & (k3d | kMesh)) == 0;
 }
@@ -295,7 +297,7 @@ void Reader::finishPolyline()
 void Reader::finishVertex()
 {
     constexpr int kFrameControlPoint = 16;
-    if (!inPolyline_ || polylineIsMesh_ || !groups_.has({10, 20}) || (groups_.flags() & kFrameControlPoint) != 0)
+    if (!inPolyline_ || polylineLeftOut_ || !groups_.has({10, 20}) || (groups_.flags() & kFrameControlPoint) != 0)
         return;
     if (groups_.has({42}) && groups_.number(42) != 0)
         ++result_.leftOut.straightArcs;
@@ -313,13 +315,25 @@ void Reader::closePolyline()
         append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]});
     inPolyline_ = false;
     polylineFromBelow_ = false;
-    polylineIsMesh_ = false;
+    polylineLeftOut_ = false;
     vertices_.clear();
+}
+
+// Paper space holds the layouts' sheets and title blocks, in paper units over the model: only
+// the model is the drawing. A paper-space polyline is left out with its vertices.
+void Reader::leaveOutPaperSpace()
+{
+    if (entity_ == "POLYLINE")
+        polylineLeftOut_ = true;
+    if (entity_ != "VERTEX" && entity_ != "SEQEND")
+        ++result_.leftOut.paperSpace;
 }
 
 void Reader::finishEntity()
 {
-    if (entity_ == "LINE")
+    if (!entity_.empty() && groups_.inPaperSpace())
+        leaveOutPaperSpace();
+    else if (entity_ == "LINE")
         finishLine();
     else if (entity_ == "CIRCLE")
         finishCircle();

@@ -216,3 +216,21 @@ TEST(DxfReader, PolylinesComeInAsTheLinesTheyDraw)
     EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
               "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 polyline arcs came in as straight lines");
 }
+
+// What a layout draws on its sheet (paper space, group 67 = 1: a frame, a title block) lies in
+// paper units over the model: it is left out and counted, a polyline with its vertices.
+TEST(DxfReader, OnlyTheModelSpaceComesIn)
+{
+    const std::string file =
+        "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "0\nLINE\n67\n1\n10\n0\n20\n0\n11\n297\n21\n0\n0\nTEXT\n67\n1\n10\n250\n20\n10\n1\nTITLE\n"
+        "0\nPOLYLINE\n67\n1\n66\n1\n0\nVERTEX\n67\n1\n10\n0\n20\n0\n0\nVERTEX\n10\n1\n20\n5\n0\nSEQEND\n67\n1\n"
+        "0\nCIRCLE\n67\n0\n10\n1\n20\n1\n40\n0.5\n0\nEOF\n";
+    const DxfObjects result = read(file);
+    ASSERT_EQ(result.objects.size(), 2u);
+    EXPECT_EQ(points(result.objects[0]), (std::array<int32_t, 4>{0, 0, 1000, 0}));
+    EXPECT_EQ(result.objects[1].words[4], kObjEllipse);
+    EXPECT_EQ(result.leftOut.paperSpace, 3);
+    EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
+              "Left out of the DXF file:\n3 entities of the paper space (only the model space is read)");
+}
