@@ -87,7 +87,9 @@ int ImportGerberFile(const std::string& path, int layer)
     }
     if (text)
         dropEndPadding(*text);
-    if (!text || text->find('\0') != std::string::npos) {
+    // Every Gerber command ends in '*': a file without one (a drill file, a placement list) is
+    // another kind of file, not a Gerber file cut short.
+    if (!text || text->find('\0') != std::string::npos || text->find('*') == std::string::npos) {
         plat::MessageBox("Not a Gerber file: " + path, plat::kMbIconStop);
         return 0;
     }

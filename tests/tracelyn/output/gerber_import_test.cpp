@@ -378,12 +378,14 @@ TEST_F(GerberImportTest, FilesThatCannotBeReadAddNothing)
     const int before = g_board.count;
     folder.write("binary.gbr", std::string("%FSLAX24Y24*%\0\x01", 16));
     folder.write("bad.gbr", "%FSLAX24Y24*%\nD10*\n");
+    folder.write("drill.drl", "M48\r\nINCH,TZ\r\nT01C0.020\r\n%\r\nT01\r\nX000665Y023500\r\nM30\r\n");
     struct Case {
         std::string path;
         const char* says;
     };
     const Case cases[] = {{folder.file("missing.gbr"), "Can't open file: "},
                           {folder.file("binary.gbr"), "Not a Gerber file"},
+                          {folder.file("drill.drl"), "Not a Gerber file"},
                           {folder.file("bad.gbr"), "Aperture D10 is used but not defined"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
