@@ -16,6 +16,9 @@ std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds)
     if (leftOut.paperSpace > 0)
         text += "\n" + std::to_string(leftOut.paperSpace) + (leftOut.paperSpace == 1 ? " entity" : " entities") +
                 " of the paper space (only the model space is read)";
+    if (leftOut.emptyTexts > 0)
+        text += "\n" + std::to_string(leftOut.emptyTexts) + (leftOut.emptyTexts == 1 ? " text" : " texts") +
+                " without characters";
     if (leftOut.beyondRange > 0)
         text += "\n" + std::to_string(leftOut.beyondRange) + (leftOut.beyondRange == 1 ? " entity" : " entities") +
                 " beyond what " + std::string(holds) + " holds";

@@ -13,9 +13,11 @@ struct DxfLeftOut {
     int beyondRange = 0;                // entities with a coordinate the editor's file cannot hold
     int straightArcs = 0;               // arc segments of polylines (a vertex's bulge), drawn straight
     int paperSpace = 0;                 // entities of the paper space (the layouts), not of the model
+    int emptyTexts = 0;                 // texts without a character to show
     bool empty() const
     {
-        return kinds.empty() && noRadius == 0 && beyondRange == 0 && straightArcs == 0 && paperSpace == 0;
+        return kinds.empty() && noRadius == 0 && beyondRange == 0 && straightArcs == 0 && paperSpace == 0 &&
+               emptyTexts == 0;
     }
 };
 
@@ -23,9 +25,9 @@ struct DxfLeftOut {
 enum class DxfContent { Text, Binary, NotDxf };
 
 // What an import left out, for one message: the entity kinds by name with their counts, circles
-// and arcs without a radius, polyline arcs drawn straight, entities of the paper space, and
-// entities beyond what the editor's file holds (holds names it, e.g. "a drawing (+-32,767
-// units)"); empty when nothing was left out.
+// and arcs without a radius, polyline arcs drawn straight, entities of the paper space, texts
+// without characters, and entities beyond what the editor's file holds (holds names it, e.g.
+// "a drawing (+-32,767 units)"); empty when nothing was left out.
 std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds);
 // Why nothing came in from the file at path: the binary form, no DXF, or no entity the import
 // takes (with what the file held instead).

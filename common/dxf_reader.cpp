@@ -495,6 +495,16 @@ void Reader::convert()
     hand(wide);
 }
 
+// The characters a drawing or board file gives back for a text: up to a NUL, without the
+// trailing blanks the files drop; none for a text that has no others.
+std::string storedText(std::string text)
+{
+    text.resize(std::min(text.find('\0'), text.size()));
+    const std::size_t last = text.find_last_not_of(' ');
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
 void Reader::hand(const std::vector<WideEntity>& wide)
 {
     const DxfTextCoding coding = DxfTextCodingOf(version_, codePage_);
@@ -504,14 +514,19 @@ void Reader::hand(const std::vector<WideEntity>& wide)
             ++result_.leftOut.beyondRange;
             continue;
         }
+        // A text without characters shows nothing, and no editor's file holds one.
+        std::string text = w.kind == DxfEntity::Kind::Text ? storedText(DecodeDxfText(w.from->text, coding)) : "";
+        if (w.kind == DxfEntity::Kind::Text && text.empty()) {
+            ++result_.leftOut.emptyTexts;
+            continue;
+        }
         DxfEntity& e = result_.entities.emplace_back();
         e.kind = w.kind;
         e.x1 = static_cast<int32_t>(w.p[0]);
         e.y1 = static_cast<int32_t>(w.p[1]);
         e.x2 = static_cast<int32_t>(w.p[2]);
         e.y2 = static_cast<int32_t>(w.p[3]);
-        if (w.kind == DxfEntity::Kind::Text)
-            e.text = DecodeDxfText(w.from->text, coding);
+        e.text = std::move(text);
     }
 }
 

@@ -152,4 +152,21 @@ TEST_F(BoardDxfImport, TextsComeInTheirFilesCoding)
     }
 }
 
+// A text comes in as a save gives it back: without the trailing blanks the board file drops,
+// and not at all when it has no characters (the file would lose it).
+TEST_F(BoardDxfImport, TextsComeInAsASaveGivesThemBack)
+{
+    const std::string texts = "0\nTEXT\n10\n0\n20\n0\n1\n\n0\nTEXT\n10\n0.1\n20\n0\n1\n   \n"
+                              "0\nTEXT\n10\n0.2\n20\n0\n1\nR1  \n0\nTEXT\n10\n0.3\n20\n0\n1\n%%u%%u\n";
+    ASSERT_EQ(import("texts.dxf", DxfFile(DxfLine(0, 0, 0.1, 0) + texts)), 2);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Left out of the DXF file:\n3 texts without characters"});
+    const int count = g_board.count;
+    EXPECT_STREQ(g_board.objects[count].text(), "R1");
+    const std::string saved = folder.file("texts.tlz");
+    ASSERT_TRUE(board()->OnSaveDocument(saved));
+    ASSERT_NE(plat::GetApp()->OpenDocumentFile(saved), nullptr);
+    ASSERT_EQ(g_board.count, count);
+    EXPECT_STREQ(g_board.objects[count].text(), "R1");
+}
+
 }  // namespace
