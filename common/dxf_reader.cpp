@@ -170,7 +170,7 @@ class Reader {
 public:
     explicit Reader(const DxfReadOptions& options)
         : ask_(options.ask), fitExtents_(options.fitExtents), headerUnits_(options.headerUnits),
-          unitsPerInch_(options.scale), limit_(options.limit)
+          unitsPerInch_(options.scale), limit_(options.limit), splitArcs_(options.splitArcs)
     {
         result_.scale = options.scale;
     }
@@ -187,6 +187,7 @@ private:
     void finishLine();
     void finishCircle();
     void finishArc();
+    void appendArc(double cx, double cy, double radius, double start, double end);
     void finishText();
     void finishPolyline();
     void finishVertex();
@@ -203,6 +204,7 @@ private:
     bool headerUnits_;
     double unitsPerInch_;
     int64_t limit_;
+    bool splitArcs_;
     std::string headerVariable_;   // the header variable whose value the next pair gives
     std::string version_;
     std::string codePage_;
@@ -258,9 +260,33 @@ void Reader::finishArc()
         return;
     const double x = groups_.number(10), start = groups_.number(50), end = groups_.number(51);
     if (groups_.seenFromBelow())
-        append(DxfEntity::Kind::Arc, {-x, groups_.number(20), groups_.number(40), 180 - end, 180 - start});
+        appendArc(-x, groups_.number(20), groups_.number(40), 180 - end, 180 - start);
     else
-        append(DxfEntity::Kind::Arc, {x, groups_.number(20), groups_.number(40), start, end});
+        appendArc(x, groups_.number(20), groups_.number(40), start, end);
+}
+
+// Split, an arc comes in as pieces that each lie within one quadrant, and an arc whose ends
+// meet as the full circle. Angles no arc has are handed on as they stand, to be counted as
+// beyond range.
+void Reader::appendArc(double cx, double cy, double radius, double start, double end)
+{
+    constexpr double kFarthestAngle = 1e9;
+    constexpr double kTiny = 1e-6;   // degrees: less is the same point on any drawing
+    if (!splitArcs_ || !(std::abs(start) <= kFarthestAngle && std::abs(end) <= kFarthestAngle)) {
+        append(DxfEntity::Kind::Arc, {cx, cy, radius, start, end});
+        return;
+    }
+    start = std::fmod(start, 360.0) + (start < 0 ? 360 : 0);
+    end = std::fmod(end, 360.0) + (end < 0 ? 360 : 0);
+    while (end <= start + kTiny)
+        end += 360;
+    for (double from = start; end - from > kTiny;) {
+        double to = (std::floor(from / 90 + kTiny) + 1) * 90;
+        if (end - to < kTiny)
+            to = end;
+        append(DxfEntity::Kind::Arc, {cx, cy, radius, from, to});
+        from = to;
+    }
 }
 
 void Reader::finishText()

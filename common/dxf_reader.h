@@ -54,6 +54,10 @@ struct DxfReadOptions {
     // that its middle lies on the origin, if that makes it fit; what still does not fit is
     // left out and counted.
     int32_t limit = INT32_MAX;
+    // An editor that draws an arc as the quarter ellipse about the point level with its first
+    // end and plumb with its second, in all four quadrants, takes an arc as its pieces in each
+    // quadrant: as one piece a half circle would be its diameter.
+    bool splitArcs = false;
     DxfUnknownEntityQuestion ask;
 };
 

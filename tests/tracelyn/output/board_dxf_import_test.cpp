@@ -10,6 +10,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/object_extent.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,40 @@ TEST_F(BoardDxfImport, TextsComeInAsASaveGivesThemBack)
     ASSERT_NE(plat::GetApp()->OpenDocumentFile(saved), nullptr);
     ASSERT_EQ(g_board.count, count);
     EXPECT_STREQ(g_board.objects[count].text(), "R1");
+}
+
+// The board draws an arc as the quarter ellipse about the point level with its first end and
+// plumb with its second: an arc comes in as its pieces in each quadrant, so that a half circle
+// is not its diameter and an arc across 0 degrees not a straight line; one whose ends meet is
+// the whole circle.
+TEST_F(BoardDxfImport, ArcsComeInAsTheirQuarters)
+{
+    const auto arc = [](const char* start, const char* end) {
+        return std::string("0\nARC\n10\n0\n20\n0\n40\n0.1\n50\n") + start + "\n51\n" + end + "\n";
+    };
+    using Ends = std::array<int32_t, 4>;
+    struct Case {
+        const char* name;
+        std::string entity;
+        std::vector<Ends> pieces;
+    };
+    const Case cases[] = {
+        {"a quarter", arc("0", "90"), {{1000, 0, 0, -1000}}},
+        {"a half circle", arc("0", "180"), {{1000, 0, 0, -1000}, {-1000, 0, 0, -1000}}},
+        {"across 0 degrees", arc("315", "405"), {{1000, 0, 707, 707}, {1000, 0, 707, -707}}},
+        {"ends that meet", arc("-90", "270"), {{1000, 0, 0, 1000}, {1000, 0, 0, -1000}, {-1000, 0, 0, -1000}, {-1000, 0, 0, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int added = import("arc.dxf", DxfFile(c.entity));
+        std::vector<Ends> pieces;
+        for (int i = g_board.count - added + 1; i <= g_board.count; ++i) {
+            const BoardObject& o = g_board.objects[i];
+            EXPECT_EQ(o.kind(), kKindArc);
+            pieces.push_back({o.w[0], o.w[1], o.w[2], o.w[3]});
+        }
+        EXPECT_EQ(pieces, c.pieces);
+    }
 }
 
 }  // namespace
