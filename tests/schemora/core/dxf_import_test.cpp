@@ -346,3 +346,23 @@ TEST_F(DxfOpenChecks, TextsComeInAsASaveGivesThemBack)
     ASSERT_EQ(back->data().objectCount, 1);
     EXPECT_STREQ(back->data().objects[1].text, "R1");
 }
+
+// With automatic junction dots, imported wires that meet in a T get their dot at once, as
+// drawn ones do, so that a save and reopen gives back the same objects.
+TEST_F(DxfOpenChecks, ImportedWiresMeetingInATGetTheirDotAtOnce)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    g_settings.AutoDots = 1;
+    host.clearEvents();
+    CSchemoraDoc* doc = open(harness, "tee.dxf", DxfFile(DxfLine(0, 0, 2, 0) + DxfLine(1, 0, 1, 1)));
+    ASSERT_NE(doc, nullptr);
+    const int count = doc->data().objectCount;
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(doc->data().objects[3].type(), kObjDot);
+    const std::string saved = folder.file("tee.pic");
+    ASSERT_TRUE(doc->OnSaveDocument(saved));
+    auto* back = dynamic_cast<CSchemoraDoc*>(harness.app().OpenDocumentFile(saved));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->data().objectCount, count);
+}
