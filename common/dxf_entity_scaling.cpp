@@ -32,7 +32,13 @@ std::array<int64_t, 4> WideEntity::box() const
 
 bool isPlausible(const FileEntity& f)
 {
-    const std::size_t values = f.kind == DxfEntity::Kind::Line ? 4 : f.kind == DxfEntity::Kind::Text ? 2 : 3;
+    std::size_t values = 3;
+    switch (f.kind) {
+    case DxfEntity::Kind::Line: values = 4; break;
+    case DxfEntity::Kind::Arc: values = 5; break;   // the angles as well
+    case DxfEntity::Kind::Text: values = 2; break;
+    case DxfEntity::Kind::Circle: break;
+    }
     return std::all_of(f.v.begin(), f.v.begin() + static_cast<std::ptrdiff_t>(values),
                        [](double v) { return std::abs(v) <= kFarthestFileValue; });
 }

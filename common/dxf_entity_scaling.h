@@ -32,8 +32,9 @@ struct WideEntity {
     std::array<int64_t, 4> box() const;
 };
 
-// False for an entity at coordinates no drawing has; it is left out before a drawing's box is
-// taken, or one stray entity would decide where and how large all the others come in.
+// False for an entity at coordinates no drawing has, or with a value that is no number; it is
+// left out before a drawing's box is taken, or one stray entity would decide where and how
+// large all the others come in.
 bool isPlausible(const FileEntity& f);
 // The entity at scale, y turned downwards; an arc becomes its two ends in the editors' arc
 // direction.

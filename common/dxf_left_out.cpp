@@ -10,6 +10,15 @@ std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds)
     if (leftOut.noRadius > 0)
         text += "\n" + std::to_string(leftOut.noRadius) + (leftOut.noRadius == 1 ? " circle or arc" : " circles or arcs") +
                 " of radius 0 or less";
+    if (leftOut.straightArcs > 0)
+        text += "\n" + std::to_string(leftOut.straightArcs) +
+                (leftOut.straightArcs == 1 ? " polyline arc came in as a straight line" : " polyline arcs came in as straight lines");
+    if (leftOut.paperSpace > 0)
+        text += "\n" + std::to_string(leftOut.paperSpace) + (leftOut.paperSpace == 1 ? " entity" : " entities") +
+                " of the paper space (only the model space is read)";
+    if (leftOut.emptyTexts > 0)
+        text += "\n" + std::to_string(leftOut.emptyTexts) + (leftOut.emptyTexts == 1 ? " text" : " texts") +
+                " without characters";
     if (leftOut.beyondRange > 0)
         text += "\n" + std::to_string(leftOut.beyondRange) + (leftOut.beyondRange == 1 ? " entity" : " entities") +
                 " beyond what " + std::string(holds) + " holds";

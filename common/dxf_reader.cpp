@@ -55,6 +55,13 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// A number too small for a double has a negative exponent; one too large does not.
+bool hasNegativeExponent(std::string_view text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    return e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+}
+
 std::optional<double> parseNumber(std::string_view text)
 {
     text = trimmed(text);
@@ -62,6 +69,8 @@ std::optional<double> parseNumber(std::string_view text)
         text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range && hasNegativeExponent(text))
+        return 0.0;
     if (error != std::errc() || end == text.data() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -146,7 +155,12 @@ public:
         return std::all_of(codes.begin(), codes.end(), [this](int c) { return values_.count(c) != 0; });
     }
     std::string_view text(int code) const { return values_.at(code); }
-    double number(int code) const { return parseNumber(values_.at(code)).value_or(0); }
+    // A group that holds no number gives NaN: the entity is then left out and counted, never
+    // put at the origin.
+    double number(int code) const { return parseNumber(values_.at(code)).value_or(std::nan("")); }
+    bool seenFromBelow() const;
+    bool inPaperSpace() const { return has({67}) && number(67) == 1; }
+    int flags() const;
 
 private:
     std::map<int, std::string> values_;
@@ -156,7 +170,7 @@ class Reader {
 public:
     explicit Reader(const DxfReadOptions& options)
         : ask_(options.ask), fitExtents_(options.fitExtents), headerUnits_(options.headerUnits),
-          unitsPerInch_(options.scale), limit_(options.limit)
+          unitsPerInch_(options.scale), limit_(options.limit), splitArcs_(options.splitArcs)
     {
         result_.scale = options.scale;
     }
@@ -173,10 +187,13 @@ private:
     void finishLine();
     void finishCircle();
     void finishArc();
+    void appendArc(double cx, double cy, double radius, double start, double end);
     void finishText();
+    void finishPolyline();
     void finishVertex();
     void closePolyline();
     void leaveOut(std::string_view name);
+    void leaveOutPaperSpace();
     void convert();
     std::vector<WideEntity> widened(double scale);
     void fitToSheet(std::vector<WideEntity>& wide);
@@ -187,6 +204,7 @@ private:
     bool headerUnits_;
     double unitsPerInch_;
     int64_t limit_;
+    bool splitArcs_;
     std::string headerVariable_;   // the header variable whose value the next pair gives
     std::string version_;
     std::string codePage_;
@@ -199,6 +217,8 @@ private:
     std::string entity_;
     Groups groups_;
     bool inPolyline_ = false;
+    bool polylineFromBelow_ = false;
+    bool polylineLeftOut_ = false;
     std::vector<std::array<double, 2>> vertices_;
     std::optional<std::array<double, 2>> extMin_;
 };
@@ -217,32 +237,98 @@ void Reader::finishLine()
         append(DxfEntity::Kind::Line, {groups_.number(10), groups_.number(20), groups_.number(11), groups_.number(21)});
 }
 
-void Reader::finishCircle()
+// Circles, arcs, texts and 2D polylines give their points in the entity's own coordinate
+// system. One seen from below (extrusion z negative, as mirroring leaves them) has its x axis
+// turned over: the point lies at -x in the drawing.
+bool Groups::seenFromBelow() const
 {
-    if (groups_.has({10, 20, 40}))
-        append(DxfEntity::Kind::Circle, {groups_.number(10), groups_.number(20), groups_.number(40)});
+    return has({230}) && number(230) < 0;
 }
 
+void Reader::finishCircle()
+{
+    if (!groups_.has({10, 20, 40}))
+        return;
+    const double x = groups_.number(10);
+    append(DxfEntity::Kind::Circle, {groups_.seenFromBelow() ? -x : x, groups_.number(20), groups_.number(40)});
+}
+
+// Seen from below, an arc from a to b runs the other way round, from 180 - b to 180 - a.
 void Reader::finishArc()
 {
-    if (groups_.has({10, 20, 40, 50, 51}))
-        append(DxfEntity::Kind::Arc, {groups_.number(10), groups_.number(20), groups_.number(40), groups_.number(50),
-                                      groups_.number(51)});
+    if (!groups_.has({10, 20, 40, 50, 51}))
+        return;
+    const double x = groups_.number(10), start = groups_.number(50), end = groups_.number(51);
+    if (groups_.seenFromBelow())
+        appendArc(-x, groups_.number(20), groups_.number(40), 180 - end, 180 - start);
+    else
+        appendArc(x, groups_.number(20), groups_.number(40), start, end);
+}
+
+// Split, an arc comes in as pieces that each lie within one quadrant, and an arc whose ends
+// meet as the full circle. Angles no arc has are handed on as they stand, to be counted as
+// beyond range.
+void Reader::appendArc(double cx, double cy, double radius, double start, double end)
+{
+    constexpr double kFarthestAngle = 1e9;
+    constexpr double kTiny = 1e-6;   // degrees: less is the same point on any drawing
+    if (!splitArcs_ || !(std::abs(start) <= kFarthestAngle && std::abs(end) <= kFarthestAngle)) {
+        append(DxfEntity::Kind::Arc, {cx, cy, radius, start, end});
+        return;
+    }
+    start = std::fmod(start, 360.0) + (start < 0 ? 360 : 0);
+    end = std::fmod(end, 360.0) + (end < 0 ? 360 : 0);
+    while (end <= start + kTiny)
+        end += 360;
+    for (double from = start; end - from > kTiny;) {
+        double to = (std::floor(from / 90 + kTiny) + 1) * 90;
+        if (end - to < kTiny)
+            to = end;
+        append(DxfEntity::Kind::Arc, {cx, cy, radius, from, to});
+        from = to;
+    }
 }
 
 void Reader::finishText()
 {
     if (!groups_.has({10, 20, 1}))
         return;
-    FileEntity& e = append(DxfEntity::Kind::Text, {groups_.number(10), groups_.number(20)});
+    const double x = groups_.number(10);
+    FileEntity& e = append(DxfEntity::Kind::Text, {groups_.seenFromBelow() ? -x : x, groups_.number(20)});
     e.text = CleanDxfText(groups_.text(1));
 }
 
+// The bits of a flags group (70); 0 when there is none.
+int Groups::flags() const
+{
+    const double value = has({70}) ? number(70) : 0;
+    return std::isfinite(value) ? static_cast<int>(std::fmod(value, 65536)) : 0;
+}
+
+// A 3D polyline's vertices lie in the drawing's coordinates; a 2D one's in its own. A mesh is
+// a surface, no line work: it is left out whole.
+void Reader::finishPolyline()
+{
+    constexpr int k3d = 8;
+    constexpr int kMesh = 16 | 64;
+    const int flags = groups_.flags();
+    polylineLeftOut_ = (flags & kMesh) != 0;
+    if (polylineLeftOut_)
+        ++result_.leftOut.kinds["POLYLINE mesh"];
+    polylineFromBelow_ = groups_.seenFromBelow() && (flags & (k3d | kMesh)) == 0;
+}
+
+// A spline-fit polyline also lists the control points of its frame, which are not on it. A
+// vertex with a bulge begins an arc, which comes in as its chord.
 void Reader::finishVertex()
 {
-    if (!inPolyline_ || !groups_.has({10, 20}))
+    constexpr int kFrameControlPoint = 16;
+    if (!inPolyline_ || polylineLeftOut_ || !groups_.has({10, 20}) || (groups_.flags() & kFrameControlPoint) != 0)
         return;
-    const std::array<double, 2> point{groups_.number(10), groups_.number(20)};
+    if (groups_.has({42}) && groups_.number(42) != 0)
+        ++result_.leftOut.straightArcs;
+    const double x = groups_.number(10);
+    const std::array<double, 2> point{polylineFromBelow_ ? -x : x, groups_.number(20)};
     if (!vertices_.empty())
         append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], point[0], point[1]});
     vertices_.push_back(point);
@@ -254,12 +340,26 @@ void Reader::closePolyline()
     if (inPolyline_ && vertices_.size() > 1)
         append(DxfEntity::Kind::Line, {vertices_.back()[0], vertices_.back()[1], vertices_.front()[0], vertices_.front()[1]});
     inPolyline_ = false;
+    polylineFromBelow_ = false;
+    polylineLeftOut_ = false;
     vertices_.clear();
+}
+
+// Paper space holds the layouts' sheets and title blocks, in paper units over the model: only
+// the model is the drawing. A paper-space polyline is left out with its vertices.
+void Reader::leaveOutPaperSpace()
+{
+    if (entity_ == "POLYLINE")
+        polylineLeftOut_ = true;
+    if (entity_ != "VERTEX" && entity_ != "SEQEND")
+        ++result_.leftOut.paperSpace;
 }
 
 void Reader::finishEntity()
 {
-    if (entity_ == "LINE")
+    if (!entity_.empty() && groups_.inPaperSpace())
+        leaveOutPaperSpace();
+    else if (entity_ == "LINE")
         finishLine();
     else if (entity_ == "CIRCLE")
         finishCircle();
@@ -267,6 +367,8 @@ void Reader::finishEntity()
         finishArc();
     else if (entity_ == "TEXT")
         finishText();
+    else if (entity_ == "POLYLINE")
+        finishPolyline();
     else if (entity_ == "VERTEX")
         finishVertex();
     entity_.clear();
@@ -419,6 +521,16 @@ void Reader::convert()
     hand(wide);
 }
 
+// The characters a drawing or board file gives back for a text: up to a NUL, without the
+// trailing blanks the files drop; none for a text that has no others.
+std::string storedText(std::string text)
+{
+    text.resize(std::min(text.find('\0'), text.size()));
+    const std::size_t last = text.find_last_not_of(' ');
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
 void Reader::hand(const std::vector<WideEntity>& wide)
 {
     const DxfTextCoding coding = DxfTextCodingOf(version_, codePage_);
@@ -428,14 +540,19 @@ void Reader::hand(const std::vector<WideEntity>& wide)
             ++result_.leftOut.beyondRange;
             continue;
         }
+        // A text without characters shows nothing, and no editor's file holds one.
+        std::string text = w.kind == DxfEntity::Kind::Text ? storedText(DecodeDxfText(w.from->text, coding)) : "";
+        if (w.kind == DxfEntity::Kind::Text && text.empty()) {
+            ++result_.leftOut.emptyTexts;
+            continue;
+        }
         DxfEntity& e = result_.entities.emplace_back();
         e.kind = w.kind;
         e.x1 = static_cast<int32_t>(w.p[0]);
         e.y1 = static_cast<int32_t>(w.p[1]);
         e.x2 = static_cast<int32_t>(w.p[2]);
         e.y2 = static_cast<int32_t>(w.p[3]);
-        if (w.kind == DxfEntity::Kind::Text)
-            e.text = DecodeDxfText(w.from->text, coding);
+        e.text = std::move(text);
     }
 }
 

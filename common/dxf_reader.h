@@ -2,10 +2,11 @@
 // Reading the line work of DXF files: LINE, POLYLINE, CIRCLE, ARC and TEXT entities, y turned
 // downwards, texts in the editors' character set (common/dxf_text.h). The reader takes the
 // file apart into group-code and value pairs (codes may be padded with blanks, lines may end in
-// CR LF), reads entities wherever they stand except in the tables and block definitions, and
-// never trusts the file: an entity that lacks a group is left out at its end, numbers are
-// parsed without the locale, and no coordinate beyond the editor's limit is handed on. Both
-// editors turn the entities into their own objects.
+// CR LF), reads entities wherever they stand except in the tables, the block definitions and
+// the paper space, and never trusts the file: an entity that lacks a group is left out at its
+// end, numbers are parsed without the locale, and no coordinate beyond the editor's limit is
+// handed on. Entities mirrored into a coordinate system seen from below come in where they lie
+// in the drawing. Both editors turn the entities into their own objects.
 
 #include "common/dxf_left_out.h"
 #include "platform/core/archive.h"
@@ -53,6 +54,10 @@ struct DxfReadOptions {
     // that its middle lies on the origin, if that makes it fit; what still does not fit is
     // left out and counted.
     int32_t limit = INT32_MAX;
+    // An editor that draws an arc as the quarter ellipse about the point level with its first
+    // end and plumb with its second, in all four quadrants, takes an arc as its pieces in each
+    // quadrant: as one piece a half circle would be its diameter.
+    bool splitArcs = false;
     DxfUnknownEntityQuestion ask;
 };
 

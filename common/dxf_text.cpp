@@ -108,6 +108,16 @@ std::optional<std::pair<uint32_t, std::size_t>> controlCodeAt(std::string_view t
     return std::nullopt;
 }
 
+// The switches "%%u" (underline), "%%k" (strike-through) and "%%o" (overline) at the start of
+// text: they change how the text is drawn, and are no characters of it.
+bool styleSwitchAt(std::string_view text)
+{
+    if (text.size() < 3 || text[0] != '%' || text[1] != '%')
+        return false;
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[2])));
+    return c == 'u' || c == 'k' || c == 'o';
+}
+
 }  // namespace
 
 DxfTextCoding DxfTextCodingOf(std::string_view version, std::string_view codePage)
@@ -133,6 +143,10 @@ std::string DecodeDxfText(std::string_view text, DxfTextCoding coding)
         if (const auto escape = unicodeEscapeAt(text)) {
             appendCodePoint(out, *escape);
             text.remove_prefix(7);
+            continue;
+        }
+        if (styleSwitchAt(text)) {
+            text.remove_prefix(3);
             continue;
         }
         if (const auto code = controlCodeAt(text)) {

@@ -2,7 +2,8 @@
 // DXF text values in the editors' character set (Latin-1). A file says how its texts are coded:
 // UTF-8 from version AC1021 on, before that the code page of "$DWGCODEPAGE" (Windows-1252 when
 // it names none). Characters the editors cannot hold become '?'; the control codes %%c, %%d,
-// %%p, %%% and %%nnn and the escape \U+XXXX become the characters they stand for.
+// %%p, %%% and %%nnn and the escape \U+XXXX become the characters they stand for; the style
+// switches %%u, %%k and %%o are dropped.
 
 #include <string>
 #include <string_view>

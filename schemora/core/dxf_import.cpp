@@ -11,6 +11,7 @@
 #include "schemora/core/app_state.h"
 #include "schemora/core/current_document.h"
 #include "schemora/core/dxf_reader.h"
+#include "schemora/core/edit_state.h"
 #include "schemora/core/object_scaling.h"
 #include "schemora/core/object_append.h"
 #include "schemora/core/schemora_doc.h"
@@ -127,6 +128,10 @@ int importObjects(const DxfObjects& read)
     }
     AlignImportedPinNames(ClassifyImportedObjects());
     g_editState.selectionCount = 0;
+    // Imported wires that meet in a T are joined as drawn ones are, not only once the file is
+    // read again.
+    if (appended > 0)
+        RefreshDotsAfterEdit();
     RedrawActiveFrame();
     reportLeftOut(read);
     return appended;

@@ -59,6 +59,8 @@ inline std::vector<DxfTextCase> DxfTextCases()
          "?? 1"},
         {"control codes and escapes", "9\n$ACADVER\n1\nAC1027\n", "%%c10 %%D %%p0.1 \\U+00B5F 100%%% \\U+2300",
          "\xD8" "10 \xB0 \xB1" "0.1 \xB5" "F 100% ?"},
+        {"underline and strike-through switches", "9\n$ACADVER\n1\nAC1027\n", "%%uR1%%U 10%%k0%%K %%%%u",
+         "R1 100 %%u"},
     };
 }
 

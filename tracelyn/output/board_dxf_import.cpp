@@ -68,6 +68,7 @@ int CDxfFile::ImportDxf(std::string_view path)
     options.scale = kBoardUnitsPerInch;
     options.headerUnits = true;
     options.limit = pcb::kMaxRecordCoordinate;
+    options.splitArcs = true;
     options.ask = [&unknown](std::string_view name) {
         if (unknown++ < kMaxUnknownMessages)
             plat::MessageBox("DXF command \"" + std::string(name) + "\" not implemented.");

@@ -45,10 +45,20 @@ std::string importSummary(const GerberImport& read, int leftOutOfBoard)
     };
     line(read.approximatedFlashes, "1 flash of a macro or polygon aperture was approximated by a pad that covers it.",
          " flashes of macro or polygon apertures were approximated by pads that cover them.");
+    line(read.tooWide, "1 draw was wider than a board trace can be (3.2767 inches) and was left out.",
+         " draws were wider than a board trace can be (3.2767 inches) and were left out.");
     const int leftOut = read.leftOut + leftOutOfBoard;
     line(leftOut, "1 object lay beyond what a board file holds and was left out.",
          " objects lay beyond what a board file holds and were left out.");
     return text;
+}
+
+// Older photoplotter systems pad a file to a whole block with NUL bytes (or end it with a DOS
+// end-of-file mark) after its last command: the padding is no part of the text.
+void dropEndPadding(std::string& text)
+{
+    const size_t end = text.find_last_not_of(std::string_view("\0\x1a", 2));
+    text.resize(end == std::string::npos ? 0 : end + 1);
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ const char* DcodeTypeName(int32_t type)
 int ImportGerberFile(const std::string& path, int layer)
 {
     plat::LoadFailure failure = plat::LoadFailure::CannotOpen;
-    const std::optional<std::string> text = plat::readWholeFile(path, kMaxFileBytes, &failure);
+    std::optional<std::string> text = plat::readWholeFile(path, kMaxFileBytes, &failure);
     if (!text && failure == plat::LoadFailure::NotAFile) {
         plat::MessageBox(plat::notAFileText(plat::resolvePath(path)), plat::kMbIconStop);
         return 0;
@@ -75,7 +85,11 @@ int ImportGerberFile(const std::string& path, int layer)
         plat::MessageBox(plat::FormatString1(tly::kStrCantOpenFile, path), plat::kMbIconStop);
         return 0;
     }
-    if (!text || text->find('\0') != std::string::npos) {
+    if (text)
+        dropEndPadding(*text);
+    // Every Gerber command ends in '*': a file without one (a drill file, a placement list) is
+    // another kind of file, not a Gerber file cut short.
+    if (!text || text->find('\0') != std::string::npos || text->find('*') == std::string::npos) {
         plat::MessageBox("Not a Gerber file: " + path, plat::kMbIconStop);
         return 0;
     }

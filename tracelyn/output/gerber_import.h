@@ -52,6 +52,7 @@ struct GerberImport {
     int ignoredMore = 0;                // further different ones, not named
     int approximatedFlashes = 0;        // flashes of macro or polygon apertures drawn as covering pads
     int leftOut = 0;                    // objects too far out for any board
+    int tooWide = 0;                    // draws wider than a board trace can be
 
     GerberImport() = default;
     GerberImport(GerberImport&&) noexcept = default;
@@ -73,9 +74,9 @@ int32_t StrokeWidthAcross(int32_t type, double x, double y, double dx, double dy
 // Reads the file at path and appends its objects to the current board (g_board), replacing
 // the imported D-code table; artwork outside the work area is brought into it
 // (`PlaceImportedArtwork`). The status line says how many objects came in and where they went;
-// one message names the commands not carried out, the approximated flashes and the objects
-// left out. Messages: "Can't open file: %1", the reader's error, a full store. Returns the
-// number of objects added (0 when nothing was).
+// one message names the commands not carried out, the approximated flashes, the draws too wide
+// for a trace and the objects left out. Messages: "Can't open file: %1", the reader's error, a
+// full store. Returns the number of objects added (0 when nothing was).
 int ImportGerberFile(const std::string& path, int layer);
 
 // Every imported trace takes as width what its record's aperture covers across it (for a

@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <numbers>
@@ -84,6 +85,7 @@ public:
             result.objects = std::move(objects_);
             result.approximatedFlashes = approximated_;
             result.leftOut = leftOut_;
+            result.tooWide = tooWide_;
         } catch (const Failure& f) {
             result.error = f.message;
             for (BoardObject& o : objects_)
@@ -434,7 +436,7 @@ private:
                 fail("Aperture block not understood: %AB" + std::string(value.substr(0, 20)) + "%");
             if (blocks_.size() >= 32)
                 fail("Aperture blocks nested too deeply");
-            blocks_.push_back({n, objects_.size(), approximated_, leftOut_});
+            blocks_.push_back({n, objects_.size(), approximated_, leftOut_, tooWide_});
             return;
         }
         if (blocks_.empty())
@@ -455,6 +457,7 @@ private:
         objects_.resize(block.first);
         approximated_ = block.approximated;
         leftOut_ = block.leftOut;
+        tooWide_ = block.tooWide;
         ReaderAperture a;
         a.empty = !any;
         a.type = any ? kDcodeRectangle : kDcodeDraw;
@@ -748,11 +751,17 @@ private:
             ++leftOut_;
             return;
         }
+        // A trace's width is a 16-bit word of the board file.
+        const int32_t width = StrokeWidthAcross(a.type, a.x, a.y, static_cast<double>(x2 - x1), static_cast<double>(y2 - y1));
+        if (width > INT16_MAX) {
+            ++tooWide_;
+            return;
+        }
         BoardObject o;
         o.w = {static_cast<int32_t>(x1), static_cast<int32_t>(-y1), static_cast<int32_t>(x2), static_cast<int32_t>(-y2)};
         o.w[4] = static_cast<int32_t>(static_cast<uint32_t>(layer_) << 10) | kKindLine;
         o.w[6] = a.index;
-        o.w[7] = StrokeWidthAcross(a.type, a.x, a.y, static_cast<double>(x2 - x1), static_cast<double>(y2 - y1));
+        o.w[7] = width;
         add(o);
     }
 
@@ -836,11 +845,13 @@ private:
     int64_t px_ = 0, py_ = 0;
     int approximated_ = 0;
     int leftOut_ = 0;
+    int tooWide_ = 0;
     struct Block {
         int number;
         size_t first;       // its objects, from here to the end
         int approximated;   // the counts before it began
         int leftOut;
+        int tooWide;
     };
     std::vector<Block> blocks_;
     std::map<std::string, GerberMacro> macros_;

@@ -325,3 +325,44 @@ TEST_F(DxfOpenChecks, TextsComeInAsWritten)
         EXPECT_STREQ(doc->data().objects[1].text, c.expected.c_str());
     }
 }
+
+// A text comes in as a save gives it back: a text without characters is left out (the drawing
+// file would bring it back as "Bad string!"), trailing blanks (which the file drops) are cut.
+TEST_F(DxfOpenChecks, TextsComeInAsASaveGivesThemBack)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    const std::string texts = "0\nTEXT\n10\n0\n20\n0\n1\n\n0\nTEXT\n10\n1\n20\n0\n1\n   \n0\nTEXT\n10\n2\n20\n0\n1\nR1  \n";
+    host.clearEvents();
+    CSchemoraDoc* doc = open(harness, "texts.dxf", DxfFile(texts));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Left out of the DXF file:\n2 texts without characters"});
+    ASSERT_EQ(doc->data().objectCount, 1);
+    EXPECT_STREQ(doc->data().objects[1].text, "R1");
+    const std::string saved = folder.file("texts.pic");
+    ASSERT_TRUE(doc->OnSaveDocument(saved));
+    auto* back = dynamic_cast<CSchemoraDoc*>(harness.app().OpenDocumentFile(saved));
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->data().objectCount, 1);
+    EXPECT_STREQ(back->data().objects[1].text, "R1");
+}
+
+// With automatic junction dots, imported wires that meet in a T get their dot at once, as
+// drawn ones do, so that a save and reopen gives back the same objects.
+TEST_F(DxfOpenChecks, ImportedWiresMeetingInATGetTheirDotAtOnce)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    g_settings.AutoDots = 1;
+    host.clearEvents();
+    CSchemoraDoc* doc = open(harness, "tee.dxf", DxfFile(DxfLine(0, 0, 2, 0) + DxfLine(1, 0, 1, 1)));
+    ASSERT_NE(doc, nullptr);
+    const int count = doc->data().objectCount;
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(doc->data().objects[3].type(), kObjDot);
+    const std::string saved = folder.file("tee.pic");
+    ASSERT_TRUE(doc->OnSaveDocument(saved));
+    auto* back = dynamic_cast<CSchemoraDoc*>(harness.app().OpenDocumentFile(saved));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->data().objectCount, count);
+}

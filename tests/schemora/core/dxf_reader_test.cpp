@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,14 @@ TEST(DxfReader, HostileAndIncompleteInput)
     ASSERT_EQ(huge.objects.size(), 1u);
     EXPECT_EQ(points(huge.objects[0]), (std::array<int32_t, 4>{1000, -1000, 2000, -2000}));
     EXPECT_EQ(huge.leftOut.beyondRange, 1);
+    // Values that are no number, or too large for any, leave their entity out too, counted,
+    // rather than putting it at the origin; one too small for a double is 0.
+    const DxfObjects unreadable = read("0\nLINE\n10\n1e400\n20\n1\n11\n2\n21\n2\n0\nCIRCLE\n10\nabc\n20\n1\n40\n1\n"
+                                       "0\nARC\n10\n1\n20\n1\n40\n1\n50\n-1e999\n51\n90\n"
+                                       "0\nLINE\n10\n1e-400\n20\n1\n11\n2\n21\n2\n");
+    ASSERT_EQ(unreadable.objects.size(), 1u);
+    EXPECT_EQ(points(unreadable.objects[0]), (std::array<int32_t, 4>{0, -1000, 2000, -2000}));
+    EXPECT_EQ(unreadable.leftOut.beyondRange, 3);
 }
 
 TEST(DxfReader, UnknownEntitiesAreAskedAbout)
@@ -152,4 +161,76 @@ TEST(DxfReader, DecimalCommaLocaleReadsTheSame)
     if (!locale.active())
         GTEST_SKIP() << "no decimal-comma locale could be made on this machine";
     EXPECT_EQ(ScaleDxfValue("1.5", 1000), 1500);
+}
+
+// Mirroring leaves circles, arcs, texts and 2D polylines seen from below (extrusion 0, 0, -1):
+// their x runs the other way, and an arc turns the other way round. They come in where they
+// lie in the drawing, as the same entities written without the turned axis.
+TEST(DxfReader, EntitiesSeenFromBelowComeInWhereTheyLie)
+{
+    const std::string below = "210\n0\n220\n0\n230\n-1\n";
+    const std::string mirrored =
+        "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n" + below + "0\nARC\n10\n1\n20\n2\n40\n1\n50\n0\n51\n90\n" + below +
+        "0\nARC\n10\n1\n20\n2\n40\n1\n50\n350\n51\n10\n" + below + "0\nTEXT\n10\n2\n20\n1\n1\nU1\n" + below +
+        "0\nPOLYLINE\n66\n1\n70\n0\n" + below + "0\nVERTEX\n10\n1\n20\n0\n0\nVERTEX\n10\n2\n20\n0\n0\nSEQEND\n"
+        "0\nPOLYLINE\n66\n1\n70\n8\n" + below + "0\nVERTEX\n10\n1\n20\n0\n0\nVERTEX\n10\n2\n20\n0\n0\nSEQEND\n"
+        "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n230\n1\n0\nEOF\n";
+    const std::string asDrawn =
+        "0\nCIRCLE\n10\n-3\n20\n1\n40\n0.5\n0\nARC\n10\n-1\n20\n2\n40\n1\n50\n90\n51\n180\n"
+        "0\nARC\n10\n-1\n20\n2\n40\n1\n50\n170\n51\n190\n0\nTEXT\n10\n-2\n20\n1\n1\nU1\n"
+        "0\nPOLYLINE\n66\n1\n0\nVERTEX\n10\n-1\n20\n0\n0\nVERTEX\n10\n-2\n20\n0\n0\nSEQEND\n"
+        "0\nPOLYLINE\n66\n1\n0\nVERTEX\n10\n1\n20\n0\n0\nVERTEX\n10\n2\n20\n0\n0\nSEQEND\n"
+        "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n0\nEOF\n";
+    const DxfObjects read1 = read(mirrored);
+    const DxfObjects read2 = read(asDrawn);
+    ASSERT_EQ(read1.objects.size(), 9u);
+    ASSERT_EQ(read2.objects.size(), read1.objects.size());
+    for (std::size_t i = 0; i < read1.objects.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read1.objects[i].words, read2.objects[i].words);
+    }
+    EXPECT_EQ(points(read1.objects[0]), (std::array<int32_t, 4>{-3000, -1000, 500, 500}));
+}
+
+// A polyline comes in as the line it draws: a spline-fit one without the control points of its
+// frame, a mesh not at all, and arcs (bulges) as straight lines; the summary says what of it
+// was left out.
+TEST(DxfReader, PolylinesComeInAsTheLinesTheyDraw)
+{
+    const std::string file =
+        // Spline-fit: frame points (16) at y 5, fitted points (8) on y 0.
+        "0\nPOLYLINE\n66\n1\n70\n4\n0\nVERTEX\n10\n0\n20\n5\n70\n16\n0\nVERTEX\n10\n0\n20\n0\n70\n8\n"
+        "0\nVERTEX\n10\n2\n20\n5\n70\n16\n0\nVERTEX\n10\n1\n20\n0\n70\n8\n0\nSEQEND\n"
+        // A polyface mesh: two vertices and a face record.
+        "0\nPOLYLINE\n66\n1\n70\n64\n71\n2\n72\n1\n0\nVERTEX\n10\n7\n20\n7\n70\n192\n0\nVERTEX\n10\n8\n20\n7\n70\n192\n"
+        "0\nVERTEX\n10\n0\n20\n0\n70\n128\n71\n1\n72\n2\n0\nSEQEND\n"
+        // A half circle of two vertices with bulge 1 each.
+        "0\nPOLYLINE\n66\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n1\n42\n1\n0\nVERTEX\n10\n1\n20\n1\n42\n1\n0\nSEQEND\n0\nEOF\n";
+    const DxfObjects result = read(file);
+    ASSERT_EQ(result.objects.size(), 4u);
+    EXPECT_EQ(points(result.objects[0]), (std::array<int32_t, 4>{0, 0, 1000, 0}));
+    EXPECT_EQ(points(result.objects[1]), (std::array<int32_t, 4>{1000, 0, 0, 0}));
+    EXPECT_EQ(points(result.objects[2]), (std::array<int32_t, 4>{0, -1000, 1000, -1000}));
+    EXPECT_EQ(result.leftOut.kinds, (std::map<std::string, int>{{"POLYLINE mesh", 1}}));
+    EXPECT_EQ(result.leftOut.straightArcs, 2);
+    EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
+              "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 polyline arcs came in as straight lines");
+}
+
+// What a layout draws on its sheet (paper space, group 67 = 1: a frame, a title block) lies in
+// paper units over the model: it is left out and counted, a polyline with its vertices.
+TEST(DxfReader, OnlyTheModelSpaceComesIn)
+{
+    const std::string file =
+        "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "0\nLINE\n67\n1\n10\n0\n20\n0\n11\n297\n21\n0\n0\nTEXT\n67\n1\n10\n250\n20\n10\n1\nTITLE\n"
+        "0\nPOLYLINE\n67\n1\n66\n1\n0\nVERTEX\n67\n1\n10\n0\n20\n0\n0\nVERTEX\n10\n1\n20\n5\n0\nSEQEND\n67\n1\n"
+        "0\nCIRCLE\n67\n0\n10\n1\n20\n1\n40\n0.5\n0\nEOF\n";
+    const DxfObjects result = read(file);
+    ASSERT_EQ(result.objects.size(), 2u);
+    EXPECT_EQ(points(result.objects[0]), (std::array<int32_t, 4>{0, 0, 1000, 0}));
+    EXPECT_EQ(result.objects[1].words[4], kObjEllipse);
+    EXPECT_EQ(result.leftOut.paperSpace, 3);
+    EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
+              "Left out of the DXF file:\n3 entities of the paper space (only the model space is read)");
 }

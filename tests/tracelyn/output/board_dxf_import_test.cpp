@@ -10,6 +10,7 @@
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/object_extent.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,57 @@ TEST_F(BoardDxfImport, TextsComeInTheirFilesCoding)
         SCOPED_TRACE(c.name);
         ASSERT_EQ(import("text.dxf", quill_test::DxfTextFile(c)), 1);
         EXPECT_STREQ(g_board.objects[g_board.count].text(), c.expected.c_str());
+    }
+}
+
+// A text comes in as a save gives it back: without the trailing blanks the board file drops,
+// and not at all when it has no characters (the file would lose it).
+TEST_F(BoardDxfImport, TextsComeInAsASaveGivesThemBack)
+{
+    const std::string texts = "0\nTEXT\n10\n0\n20\n0\n1\n\n0\nTEXT\n10\n0.1\n20\n0\n1\n   \n"
+                              "0\nTEXT\n10\n0.2\n20\n0\n1\nR1  \n0\nTEXT\n10\n0.3\n20\n0\n1\n%%u%%u\n";
+    ASSERT_EQ(import("texts.dxf", DxfFile(DxfLine(0, 0, 0.1, 0) + texts)), 2);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Left out of the DXF file:\n3 texts without characters"});
+    const int count = g_board.count;
+    EXPECT_STREQ(g_board.objects[count].text(), "R1");
+    const std::string saved = folder.file("texts.tlz");
+    ASSERT_TRUE(board()->OnSaveDocument(saved));
+    ASSERT_NE(plat::GetApp()->OpenDocumentFile(saved), nullptr);
+    ASSERT_EQ(g_board.count, count);
+    EXPECT_STREQ(g_board.objects[count].text(), "R1");
+}
+
+// The board draws an arc as the quarter ellipse about the point level with its first end and
+// plumb with its second: an arc comes in as its pieces in each quadrant, so that a half circle
+// is not its diameter and an arc across 0 degrees not a straight line; one whose ends meet is
+// the whole circle.
+TEST_F(BoardDxfImport, ArcsComeInAsTheirQuarters)
+{
+    const auto arc = [](const char* start, const char* end) {
+        return std::string("0\nARC\n10\n0\n20\n0\n40\n0.1\n50\n") + start + "\n51\n" + end + "\n";
+    };
+    using Ends = std::array<int32_t, 4>;
+    struct Case {
+        const char* name;
+        std::string entity;
+        std::vector<Ends> pieces;
+    };
+    const Case cases[] = {
+        {"a quarter", arc("0", "90"), {{1000, 0, 0, -1000}}},
+        {"a half circle", arc("0", "180"), {{1000, 0, 0, -1000}, {-1000, 0, 0, -1000}}},
+        {"across 0 degrees", arc("315", "405"), {{1000, 0, 707, 707}, {1000, 0, 707, -707}}},
+        {"ends that meet", arc("-90", "270"), {{1000, 0, 0, 1000}, {1000, 0, 0, -1000}, {-1000, 0, 0, -1000}, {-1000, 0, 0, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int added = import("arc.dxf", DxfFile(c.entity));
+        std::vector<Ends> pieces;
+        for (int i = g_board.count - added + 1; i <= g_board.count; ++i) {
+            const BoardObject& o = g_board.objects[i];
+            EXPECT_EQ(o.kind(), kKindArc);
+            pieces.push_back({o.w[0], o.w[1], o.w[2], o.w[3]});
+        }
+        EXPECT_EQ(pieces, c.pieces);
     }
 }
 

@@ -218,24 +218,24 @@ TEST_F(BoardDxf, ImportAppendsLineWorkInInchesAndClosesPolylines)
     EXPECT_EQ(g_board.count, before + 5);
 }
 
-TEST_F(BoardDxf, ImportedTextsThatAreEmptyAreTheSharedEmptyStringAndHugeFilesAreRefused)
+TEST_F(BoardDxf, ATextOfANulByteYieldsNothingAndHugeFilesAreRefused)
 {
-    // A TEXT entity whose string is one NUL byte: the text is empty, held as the one shared
-    // empty string that is never freed, so closing the board leaks nothing.
+    // A TEXT entity whose string is one NUL byte has no characters: the file yields nothing.
     const int before = g_board.count;
-    folder.write("nul.dxf", std::string("0\nTEXT\n10\n\n20\n\n1\n\0", 18));
+    folder.write("nul.dxf", std::string("0\nTEXT\n10\n0\n20\n0\n1\n\0", 20));
     CDxfFile file;
-    ASSERT_EQ(file.ImportDxf(folder.file("nul.dxf")), 1);
-    const BoardObject& text = g_board.objects[before + 1];
-    EXPECT_EQ(text.kind(), kKindText);
-    EXPECT_EQ(text.text(), StrDupChecked(std::string_view()));
+    EXPECT_EQ(file.ImportDxf(folder.file("nul.dxf")), 0);
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"Nothing could be read from " + folder.file("nul.dxf") +
+                                       ": it holds no entity the import takes (LINE, POLYLINE, CIRCLE, ARC, TEXT).\n"
+                                       "Left out of the DXF file:\n1 text without characters"});
 
     host.clearEvents();
     folder.write("huge.dxf", "");
     std::filesystem::resize_file(folder.path() / "huge.dxf", kMaxDxfFileBytes + 1);
     EXPECT_EQ(file.ImportDxf(folder.file("huge.dxf")), 0);
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{folder.file("huge.dxf") + " is too large to read (256 MB at most)."});
-    EXPECT_EQ(g_board.count, before + 1);
+    EXPECT_EQ(g_board.count, before);
 }
 
 // The board's own DXF comes back where it was written from; a file that names its unit in

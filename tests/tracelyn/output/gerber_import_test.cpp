@@ -246,6 +246,25 @@ TEST_F(GerberImportTest, ObjectsTooFarOutAreCountedNotRead)
     EXPECT_EQ(read.objects[0].w[0], 10000);
 }
 
+// A draw wider than a trace's width word holds is left out and said to be too wide, not too
+// far out; a pad of that size comes in.
+TEST_F(GerberImportTest, DrawsWiderThanATraceCanBeAreNamedForTheirWidth)
+{
+    buildExample();
+    const int before = g_board.count;
+    folder.write("wide.gbr", "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,4.0*%\n%ADD11R,5.0X0.01*%\n%ADD12C,3.2767*%\n"
+                             "D10*X0Y0D02*X10000Y0D01*\nD11*X0Y20000D03*X0Y20000D02*X0Y30000D01*X10000Y30000D01*\n"
+                             "D12*X0Y0D02*X0Y10000D01*\nM02*\n");
+    EXPECT_EQ(ImportGerberFile(folder.file("wide.gbr"), kLayerTop), 3);
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"2 draws were wider than a board trace can be (3.2767 inches) and were left out."});
+    ASSERT_EQ(g_board.count, before + 3);
+    EXPECT_EQ(g_board.objects[before + 1].kind(), kKindPad);
+    EXPECT_EQ(g_board.objects[before + 1].w[2], 50000);
+    EXPECT_EQ(g_board.objects[before + 2].w[7], 100) << "the rectangle drawn along its length";
+    EXPECT_EQ(g_board.objects[before + 3].w[7], INT16_MAX);
+}
+
 TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
 {
     const std::string head = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\n";
@@ -359,12 +378,14 @@ TEST_F(GerberImportTest, FilesThatCannotBeReadAddNothing)
     const int before = g_board.count;
     folder.write("binary.gbr", std::string("%FSLAX24Y24*%\0\x01", 16));
     folder.write("bad.gbr", "%FSLAX24Y24*%\nD10*\n");
+    folder.write("drill.drl", "M48\r\nINCH,TZ\r\nT01C0.020\r\n%\r\nT01\r\nX000665Y023500\r\nM30\r\n");
     struct Case {
         std::string path;
         const char* says;
     };
     const Case cases[] = {{folder.file("missing.gbr"), "Can't open file: "},
                           {folder.file("binary.gbr"), "Not a Gerber file"},
+                          {folder.file("drill.drl"), "Not a Gerber file"},
                           {folder.file("bad.gbr"), "Aperture D10 is used but not defined"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -381,6 +402,28 @@ TEST_F(GerberImportTest, FilesThatCannotBeReadAddNothing)
         EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{quill_test::notAFileMessage(f)});
         EXPECT_EQ(g_board.count, before);
     }
+}
+
+// Files of older systems are padded after their end with NUL bytes to a whole block, or end in
+// a DOS end-of-file mark: they come in; a NUL inside the text still refuses the file.
+TEST_F(GerberImportTest, PaddingAfterTheLastCommandIsNoPartOfTheFile)
+{
+    const std::string layer = "%FSLAX24Y24*%\r\n%ADD10C,0.0100*%\r\nD10*X0Y0D02*X10000Y0D01*\r\nM02*";
+    folder.write("padded.grb", layer + std::string(235, '\0'));
+    folder.write("dos.grb", layer + "\r\n\x1a");
+    for (const char* name : {"padded.grb", "dos.grb"}) {
+        SCOPED_TRACE(name);
+        host.clearEvents();
+        const int before = g_board.count;
+        EXPECT_EQ(ImportGerberFile(folder.file(name), kLayerTop), 1);
+        EXPECT_TRUE(host.messageBoxes().empty());
+        ASSERT_EQ(g_board.count, before + 1);
+        EXPECT_EQ(g_board.objects[g_board.count].w[2] - g_board.objects[g_board.count].w[0], 10000);
+    }
+    host.clearEvents();
+    folder.write("inside.grb", std::string("%FSLAX24Y24*%\0%ADD10C,0.0100*%\nM02*", 36));
+    EXPECT_EQ(ImportGerberFile(folder.file("inside.grb"), kLayerTop), 0);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Not a Gerber file: " + folder.file("inside.grb")});
 }
 
 TEST_F(GerberImportTest, AFullStoreTakesNothing)
