@@ -409,10 +409,15 @@ private:
         defineAperture(n, a);
     }
 
+    // Some writers repeat a definition word for word; only one that changes the aperture is
+    // refused, since which of the two the draws mean cannot be told.
     void defineAperture(int n, ReaderAperture a)
     {
-        if (apertures_.count(n) != 0)
+        if (const auto known = apertures_.find(n); known != apertures_.end()) {
+            if (sameShape(known->second, a))
+                return;
             fail("Aperture D" + std::to_string(n) + " is defined twice");
+        }
         if (dcodes_.size() >= kMaxImportedDcodes)
             fail("Too many apertures in the Gerber file");
         ImportedDcode record;
@@ -423,6 +428,12 @@ private:
         a.index = static_cast<int>(dcodes_.size());
         dcodes_.push_back(record);
         apertures_[n] = a;
+    }
+
+    static bool sameShape(const ReaderAperture& a, const ReaderAperture& b)
+    {
+        return a.type == b.type && a.x == b.x && a.y == b.y && a.offsetX == b.offsetX && a.offsetY == b.offsetY &&
+               a.approximated == b.approximated && a.empty == b.empty;
     }
 
     // %ABD10*% ... %AB*%: what is drawn between becomes aperture D10, and its flashes are the

@@ -426,6 +426,21 @@ TEST_F(GerberImportTest, PaddingAfterTheLastCommandIsNoPartOfTheFile)
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Not a Gerber file: " + folder.file("inside.grb")});
 }
 
+// Some writers give an aperture's definition twice word for word; only a second definition
+// that changes the aperture leaves the draws' meaning open.
+TEST_F(GerberImportTest, AnApertureDefinedTwiceAlikeIsOneAperture)
+{
+    folder.write("twice.grb", "%FSLAX24Y24*%\n%ADD30C,0.071*%\n%ADD30C,0.071*%\n%ADD90R,0.110X0.110*%\n"
+                              "%ADD90R,0.110X0.110*%\nD90*X0Y0D03*D30*X0Y0D02*X10000Y0D01*M02*\n");
+    const int before = g_board.count;
+    EXPECT_EQ(ImportGerberFile(folder.file("twice.grb"), kLayerTop), 2);
+    EXPECT_TRUE(host.messageBoxes().empty());
+    ASSERT_EQ(g_board.count, before + 2);
+    EXPECT_EQ(g_board.objects[before + 1].kind(), kKindPad);
+    EXPECT_EQ(g_board.objects[before + 1].w[2], 1100);
+    EXPECT_EQ(g_board.objects[before + 2].w[7], 710);
+}
+
 TEST_F(GerberImportTest, AFullStoreTakesNothing)
 {
     g_board.count = kMaxBoardObjects - 3;
