@@ -639,3 +639,31 @@ TEST_F(InstallerTest, TheFolderTreeShowsTheDriveAndFolderImages)
 }
 
 }  // namespace
+
+// A shortcut starts the file where it was installed; one that would start nothing (a file the
+// description does not install, a name outside the installation) is named and the run fails.
+TEST_F(InstallerTest, AShortcutThatWouldStartNothingIsNamedAndTheRunIsNotComplete)
+{
+    TempFolder media;
+    media.write("Agree.txt", "terms");
+    media.write("INSTALL.INF", "[Application]\nAppName=Other\nDefPMGroup=G,Group\n[Dirs]\n1=\n2=bin\n[Files]\n"
+                               "Tool,tool,2,1,N\n[PM Info]\ntool,Tool,,0\nghost,Ghost,,0\n../evil,Evil,,0\n");
+    fs::create_directories(media.path() / "bin");
+    media.write("bin/tool", "#!/bin/sh\n");
+    const std::string target = home_.file("inst");
+    answerOpeningDialogs(target);
+    host_.answerMessageBox(plat::kIdYes);   // "Add Icons to Start Menu?"
+    EXPECT_FALSE(install(media.path().string()));
+
+    EXPECT_EQ(host_.messageBoxes(), (std::vector<std::string>{
+                                         "Add Icons to Start Menu?",
+                                         "The shortcut Ghost is not made: INSTALL.INF installs no file ghost.",
+                                         "The shortcut Evil is not made: ../evil lies outside the installation folder.",
+                                         "Installation not complete!"}));
+    const fs::path menu = home_.path() / "data" / "applications" / "Group";
+    const std::string tool = fileText(menu / "Tool.desktop");
+    EXPECT_NE(tool.find("Exec=" + target + "/bin/tool "), std::string::npos) << tool;
+    EXPECT_NE(tool.find("Icon=" + target + "/bin/tool\n"), std::string::npos) << tool;
+    EXPECT_FALSE(fs::exists(menu / "Ghost.desktop"));
+    EXPECT_FALSE(fs::exists(menu / "Evil.desktop"));
+}
