@@ -284,4 +284,44 @@ TEST_F(BoardFileCommandsTest, ABoardSavedInTheEarlierFormOpensWithEveryObject)
     EXPECT_EQ(activeBoard()->data().objects->data()[1].kind(), kKindOutline);
 }
 
+// The earlier form has no room for polygons: saving a board with a fill in it asks first, and
+// the board itself keeps its polygons whichever the answer.
+TEST_F(BoardFileCommandsTest, SavingInTheEarlierFormAsksBeforeLeavingPolygonsOut)
+{
+    tool(tly::kCmdToolPolygon);
+    drag(100, 100, 160, 150);
+    const auto polygons = [] {
+        int n = 0;
+        for (int i = 1; i <= count(); ++i)
+            n += object(i).kind() == kKindPolygon;
+        return n;
+    };
+    ASSERT_EQ(polygons(), 1);
+    const std::string old = sub("old/fill4.tlz");
+    const std::string asked = "The Tracelyn V4.0 form holds no polygons or copper fills: 1 of this board's objects "
+                              "would be left out of " + old + ".\nSave without them?";
+    host.answerMessageBox(plat::kIdNo);
+    choose(old, kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{asked});
+    EXPECT_FALSE(std::filesystem::exists(old)) << "No writes nothing";
+
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdYes);
+    choose(old, kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{asked});
+    EXPECT_TRUE(std::filesystem::exists(old));
+    EXPECT_EQ(polygons(), 1) << "the board keeps its polygon";
+
+    // A board without polygons is saved in the earlier form without a question.
+    host.clearEvents();
+    choose(old, 1);
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    choose(sub("old/again.tlz"), kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_TRUE(host.messageBoxes().empty());
+    EXPECT_TRUE(std::filesystem::exists(sub("old/again.tlz")));
+}
+
 }  // namespace
