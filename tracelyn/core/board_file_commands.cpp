@@ -99,6 +99,8 @@ void SaveBoardAs(CTracelynDoc& document)
         std::string path = chosen.path;
         if (plat::extensionOf(path).empty())
             path += ".dxf";
+        if (!document.mayWriteOver(path))
+            return;
         LoadBoardGlobals(document.data());
         ExportBoardDxf(path);
         return;
@@ -106,7 +108,7 @@ void SaveBoardAs(CTracelynDoc& document)
     const std::string path = BoardOpenPath(chosen.path);
     if (chosen.filterIndex == kSaveAsV4) {
         LoadBoardGlobals(document.data());
-        if (confirmPolygonsLeftOut(path))
+        if (document.mayWriteOver(path) && confirmPolygonsLeftOut(path))
             SaveBoardV4(path, kV4ModeEarlier);
         return;
     }
