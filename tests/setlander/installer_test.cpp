@@ -667,3 +667,26 @@ TEST_F(InstallerTest, AShortcutThatWouldStartNothingIsNamedAndTheRunIsNotComplet
     EXPECT_FALSE(fs::exists(menu / "Ghost.desktop"));
     EXPECT_FALSE(fs::exists(menu / "Evil.desktop"));
 }
+
+// Folder numbers beyond sixteen bits or with letters in them would put files in a folder the
+// description does not name (65538 read as 2, "2x" as 2): the description is refused, naming
+// each line, and nothing is made.
+TEST_F(InstallerTest, AFolderNumberThatIsNoNumberInstallsNothing)
+{
+    TempFolder media;
+    media.write("Agree.txt", "terms");
+    media.write("INSTALL.INF", "[Application]\nAppName=Other\n[Dirs]\n1=\n2=docs\n[Files]\n"
+                               "Readme,readme.txt,65538,1,N\nNotes,notes.txt,2x,1,N\n");
+    fs::create_directories(media.path() / "docs");
+    media.write("docs/readme.txt", "hello");
+    media.write("docs/notes.txt", "notes");
+    const std::string target = home_.file("inst");
+    answerOpeningDialogs(target);
+    EXPECT_FALSE(install(media.path().string()));
+    EXPECT_EQ(host_.messageBoxes(), std::vector<std::string>{"INSTALL.INF has values that do not fit:\n"
+                                                             "line 7: \"65538\" is no folder number\n"
+                                                             "line 8: \"2x\" is no folder number\n"
+                                                             "Nothing is installed."});
+    EXPECT_EQ(exitCode_, -1) << "no dialog was opened";
+    EXPECT_FALSE(fs::exists(target));
+}
