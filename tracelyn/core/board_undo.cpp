@@ -208,6 +208,11 @@ void DropUndoStepsOf(const CTracelynDoc* document)
         removeAge(age);
 }
 
+void DropStepsOfCurrentStore()
+{
+    DropUndoStepsOf(currentOwner());
+}
+
 void ClearUndoRing()
 {
     for (BoardUndoEntry& entry : g_undo.entries)

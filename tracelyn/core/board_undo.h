@@ -86,8 +86,12 @@ bool HasUndoStep(const CTracelynDoc* viewDocument);
 // reaches them; the other boards keep theirs.
 void DropUndoStepsOf(const CTracelynDoc* document);
 
-// Frees every entry and sets head and depth to 0: on Clear, and when records of the store
-// move to other indexes.
+// Takes the current owner's entries (the active board's, or the footprint editor's) off the
+// ring: on Clear, and when records of its store move to other indexes. Other boards keep theirs.
+void DropStepsOfCurrentStore();
+
+// Frees every entry and sets head and depth to 0: the footprint editor starts and ends, and
+// begins a new part, on an empty ring.
 void ClearUndoRing();
 
 // Entries on the ring, of every board (0 to 5).

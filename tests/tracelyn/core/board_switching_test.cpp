@@ -171,7 +171,7 @@ TEST_F(BoardSwitching, TypingEndsOnTheBoardLeftBehind)
 
 // An undo step belongs to the board it was made on, whichever way the boards change places:
 // Edit > Undo on the other board takes nothing back there and loses nothing of the first's,
-// and closing a board leaves the steps of the board still open.
+// and clearing or closing a board leaves the steps of the board still open.
 TEST_F(BoardSwitching, AnUndoStepBelongsToTheBoardItWasMadeOn)
 {
     if (!copyShippedFolders())
@@ -219,6 +219,18 @@ TEST_F(BoardSwitching, AnUndoStepBelongsToTheBoardItWasMadeOn)
         show(second, way);
         command(tly::kCmdUndo);
         EXPECT_EQ(words(second), secondBefore) << "the paste is taken back where it was made";
+
+        // Clearing the other board takes none of the first board's steps with it.
+        show(first, way);
+        selectPart('R');
+        command(tly::kCmdErase);
+        show(second, way);
+        host.answerMessageBox(plat::kIdYes);   // "Do you really want to clear?"
+        command(tly::kCmdEditClear);
+        ASSERT_EQ(second->data().objectCount, 1);
+        show(first, way);
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(first), firstBefore) << "the erase is taken back after the other board's Clear";
 
         // A step of the board that stays open outlives the closing of the other.
         show(first, way);
