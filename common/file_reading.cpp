@@ -12,11 +12,12 @@ void RefuseFile(plat::Archive& archive)
     archive.refuse();
 }
 
-void ReportPartlyRead(plat::Archive& archive, int objectsRead)
+void ReportPartlyRead(plat::Archive& archive, int objectsRead, int objectsCounted)
 {
     if (archive.damaged())
         return;
-    plat::MessageBox(std::to_string(objectsRead) + " objects read; the rest of the file is damaged");
+    const std::string ofCount = objectsCounted >= 0 ? " of " + std::to_string(objectsCounted) : "";
+    plat::MessageBox(std::to_string(objectsRead) + ofCount + " objects read; the rest of the file is damaged");
     archive.markDamaged();
 }
 

@@ -11,9 +11,10 @@
 // program's "Unsupported file format" and refuses it, so no document stays open on it.
 void RefuseFile(plat::Archive& archive);
 
-// Only objectsRead objects could be read, the rest of the file is damaged: says so once and
-// marks the archive, so that saving over the file asks first.
-void ReportPartlyRead(plat::Archive& archive, int objectsRead);
+// Only objectsRead objects could be read, the rest of the file is damaged: says so once (of how
+// many, when the header's count objectsCounted is known) and marks the archive, so that saving
+// over the file asks first.
+void ReportPartlyRead(plat::Archive& archive, int objectsRead, int objectsCounted = -1);
 
 // The file ended between two records before the count its header gives. A count may take in
 // deleted slots, so what was read is kept; but a file cut at a record's end looks the same, so

@@ -6,6 +6,7 @@
 #include "platform/system/files.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 InstallInfo g_installInfo;
@@ -53,6 +54,22 @@ Section sectionNamed(std::string_view line)
     return Section::Other;
 }
 
+// A folder number: empty (a missing field) is 0; anything but decimal digits of at most 32,767 is
+// damage, reported so that no file goes into a folder the description does not name.
+int16_t folderNumber(std::string_view text, int lineNumber)
+{
+    if (text.empty())
+        return 0;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc{} && end == text.data() + text.size() && value >= 0 && value <= INT16_MAX && text[0] != '-')
+        return static_cast<int16_t>(value);
+    g_installInfo.problems.push_back("line " + std::to_string(lineNumber) + ": \"" + std::string(text) +
+                                     "\" is no folder number");
+    g_installInfo.entriesLeftOut = true;
+    return -1;
+}
+
 bool tableFull(size_t size, size_t capacity, std::string_view section)
 {
     if (size < capacity)
@@ -82,7 +99,7 @@ void parseApplicationLine(std::string_view key, std::string_view value)
     }
 }
 
-void parseKeyValueLine(Section section, std::string_view line)
+void parseKeyValueLine(Section section, std::string_view line, int lineNumber)
 {
     const size_t eq = line.find('=');
     const std::string_view key = TrimBlanks(line.substr(0, eq));
@@ -94,7 +111,7 @@ void parseKeyValueLine(Section section, std::string_view line)
         if (!tableFull(info.disks.size(), kMaxDisks, "[Disks]"))
             info.disks.push_back({ParseDecimal(key), fieldValue(value, kDiskLabelSize, "Disk label")});
     } else if (!tableFull(info.dirs.size(), kMaxDirs, "[Dirs]")) {
-        info.dirs.push_back({ParseDecimal(key), fieldValue(value, kDirPathSize, "Folder")});
+        info.dirs.push_back({folderNumber(key, lineNumber), fieldValue(value, kDirPathSize, "Folder")});
     }
 }
 
@@ -115,7 +132,7 @@ void parseFileLine(std::string_view line, int lineNumber)
         e.line = lineNumber;
         e.description = fieldValue(f[0], kFileDescriptionSize, "Description");
         e.fileName = fieldValue(f[1], kFileNameSize, "File name");
-        e.folderNumber = ParseDecimal(f[2]);
+        e.folderNumber = folderNumber(f[2], lineNumber);
         e.diskNumber = ParseDecimal(f[3]);
         e.archive = !f[4].empty() && (f[4][0] == 'Y' || f[4][0] == 'y') ? 1 : 0;
         return e;
@@ -273,7 +290,7 @@ void ParseInstallInf(std::string_view text)
         case Section::Application:
         case Section::Disks:
         case Section::Dirs:
-            parseKeyValueLine(section, line);
+            parseKeyValueLine(section, line, lineNumber);
             break;
         case Section::Files:
             parseFileLine(line, lineNumber);

@@ -210,6 +210,18 @@ void endWithNothingInstalled(const std::string& sourceFolder, const std::vector<
     plat::MessageBox("Installation not complete!");
 }
 
+// Why a [PM Info] entry cannot become a shortcut ("" when it can); folder receives the folder
+// of the installed file it starts.
+std::string shortcutRefusal(int folderIndex, std::string& name, std::string& icon, std::string& folder)
+{
+    if (!toSafeRelative(name) || !toSafeRelative(icon))
+        return name + " lies outside the installation folder.";
+    if (folderIndex < 0)
+        return "INSTALL.INF installs no file " + name + ".";
+    GetInstallInfo(8, folderIndex, folder);
+    return toSafeRelative(folder) ? std::string() : name + " lies outside the installation folder.";
+}
+
 }  // namespace
 
 bool CreateInstallDirs(const std::string& installFolder, std::vector<std::string>* made)
@@ -276,20 +288,31 @@ bool RegisterLibAssociation()
 
 bool CreateStartMenuShortcuts(const std::string& installFolder)
 {
-    std::string group, name, title, icon;
+    std::string group, name, title, icon, folder;
     GetInstallInfo(17, 0, group);
+    if (group.find('/') != std::string::npos || group == "." || group == "..") {
+        message("INSTALL.INF names the program menu folder " + group + ", which is no folder name: no shortcut is made.");
+        return false;
+    }
     bool all = true;
     for (int i = 0; i < GetInstallInfo(19, 0, name); ++i) {
-        GetInstallInfo(20, i, name);
+        const int folderIndex = GetInstallInfo(20, i, name);
         GetInstallInfo(21, i, title);
-        GetInstallInfo(22, i, icon);
-        if (!toSafeRelative(name) || !toSafeRelative(icon) || group.find('/') != std::string::npos || group == "..")
+        const auto iconFolderIndex = static_cast<int16_t>(GetInstallInfo(22, i, icon) & 0xFFFF);
+        // A shortcut to a file the description does not install would start nothing.
+        if (const std::string refusal = shortcutRefusal(folderIndex, name, icon, folder); !refusal.empty()) {
+            message("The shortcut " + title + " is not made: " + refusal);
+            all = false;
             continue;
+        }
         plat::DesktopEntry entry;
         entry.name = title;
-        entry.exec = plat::joinPath(installFolder, name);
+        entry.exec = plat::joinPath(plat::joinPath(installFolder, folder), name);
         entry.path = plat::folderOf(entry.exec);
         entry.icon = plat::joinPath(installFolder, icon);
+        if (std::string iconFolder; iconFolderIndex >= 0 && GetInstallInfo(8, iconFolderIndex, iconFolder) == 0 &&
+                                    toSafeRelative(iconFolder))
+            entry.icon = plat::joinPath(plat::joinPath(installFolder, iconFolder), icon);
         if (const plat::WriteResult written = plat::writeDesktopEntry(group, entry); !written) {
             message("The shortcut was not saved!\n" + written.message());
             all = false;

@@ -11,6 +11,7 @@
 #include "platform/app/wnd_state.h"
 #include "platform/core/input_file.h"
 #include "platform/core/ui_host.h"
+#include "platform/system/ascii_case.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
@@ -135,12 +136,23 @@ bool Document::SaveModified()
     }
 }
 
+bool Document::mayWriteOver(const std::string& path)
+{
+    const std::string target = resolvePath(path);
+    if (WinApp* app = GetApp())
+        for (const auto& t : app->docTemplates())
+            for (const auto& d : t->documents())
+                if (d.get() != this && !d->path_.empty() && equalsNoCase(resolvePath(d->path_), target)) {
+                    MessageBox(FormatString1(kIdpOpenInAnotherWindow, path), kMbOk | kMbIconExclamation);
+                    return false;
+                }
+    // What was read of a damaged file is less than the file: replacing it loses the rest.
+    return !partlyRead_ || path_.empty() || !equalsNoCase(resolvePath(path_), target) ||
+           MessageBox(FormatString1(kIdpReplacePartlyRead, path_), kMbYesNo | kMbIconExclamation) == kIdYes;
+}
+
 bool Document::DoFileSave()
 {
-    // What was read of a damaged file is less than the file: replacing it loses the rest.
-    if (partlyRead_ && !path_.empty()
-        && MessageBox(FormatString1(kIdpReplacePartlyRead, path_), kMbYesNo | kMbIconExclamation) != kIdYes)
-        return false;
     // Another program (or another run of this one) wrote the file: saving would drop its work.
     if (!path_.empty() && fileChangedSinceRead()
         && MessageBox(FormatString1(kIdpReplaceChangedOnDisk, path_), kMbYesNo | kMbIconExclamation) != kIdYes)
@@ -225,6 +237,8 @@ bool Document::DoSave(const std::string& path, bool replace)
         if (!ext.empty() && extensionOf(target).empty())
             target += ext;
     }
+    if (!mayWriteOver(target))
+        return false;
     if (!OnSaveDocument(target))
         return false;
     if (replace) {

@@ -65,12 +65,15 @@ public:
     // When modified: "Save changes to <title>?" Yes/No/Cancel. Yes saves (Save As for a
     // document without a path); true when the caller may go on closing.
     virtual bool SaveModified();
-    // The framework's save steps: to the current path, or asking for one. Saving a document that
-    // was read only in part over its own file asks first ("... Replace the whole file ...?"),
-    // and so does saving over its file when something else has written the file since this
-    // document read or saved it ("... changed on disk ... Save over it?").
+    // The framework's save steps: to the current path, or asking for one. Saving over its file
+    // when something else has written the file since this document read or saved it asks first
+    // ("... changed on disk ... Save over it?"); DoSave writes only where mayWriteOver allows.
     virtual bool DoFileSave();
     virtual bool DoSave(const std::string& path, bool replace = true);   // empty path: ask
+    // Whether this document may write its contents over the file at path: never over the file
+    // of another open document (two windows would then hold one file, and the later save would
+    // undo the earlier), and over its own file read only in part only when the person says so.
+    bool mayWriteOver(const std::string& path);
 
     // ---- names ----
     virtual void SetTitle(std::string_view title);

@@ -22,6 +22,7 @@ const std::map<unsigned, std::string>& frameworkStrings()
         {kIdpFileTooLarge, "Unable to open document %1: the file is larger than any document of its kind (%2 at most)."},
         {kIdpNoMemoryToOpen, "Not enough memory to open document %1."},
         {kIdpReplaceChangedOnDisk, "%1 has been changed on disk since it was read. Save over it?"},
+        {kIdpOpenInAnotherWindow, "%1 is open in another window. Close it there first, or save under another name."},
         {kIdsOpenFileTitle, "Open"},
         {kIdsSaveFileTitle, "Save As"},
         {kIdsAllFilter, "All Files (*.*)"},

@@ -639,3 +639,54 @@ TEST_F(InstallerTest, TheFolderTreeShowsTheDriveAndFolderImages)
 }
 
 }  // namespace
+
+// A shortcut starts the file where it was installed; one that would start nothing (a file the
+// description does not install, a name outside the installation) is named and the run fails.
+TEST_F(InstallerTest, AShortcutThatWouldStartNothingIsNamedAndTheRunIsNotComplete)
+{
+    TempFolder media;
+    media.write("Agree.txt", "terms");
+    media.write("INSTALL.INF", "[Application]\nAppName=Other\nDefPMGroup=G,Group\n[Dirs]\n1=\n2=bin\n[Files]\n"
+                               "Tool,tool,2,1,N\n[PM Info]\ntool,Tool,,0\nghost,Ghost,,0\n../evil,Evil,,0\n");
+    fs::create_directories(media.path() / "bin");
+    media.write("bin/tool", "#!/bin/sh\n");
+    const std::string target = home_.file("inst");
+    answerOpeningDialogs(target);
+    host_.answerMessageBox(plat::kIdYes);   // "Add Icons to Start Menu?"
+    EXPECT_FALSE(install(media.path().string()));
+
+    EXPECT_EQ(host_.messageBoxes(), (std::vector<std::string>{
+                                         "Add Icons to Start Menu?",
+                                         "The shortcut Ghost is not made: INSTALL.INF installs no file ghost.",
+                                         "The shortcut Evil is not made: ../evil lies outside the installation folder.",
+                                         "Installation not complete!"}));
+    const fs::path menu = home_.path() / "data" / "applications" / "Group";
+    const std::string tool = fileText(menu / "Tool.desktop");
+    EXPECT_NE(tool.find("Exec=" + target + "/bin/tool "), std::string::npos) << tool;
+    EXPECT_NE(tool.find("Icon=" + target + "/bin/tool\n"), std::string::npos) << tool;
+    EXPECT_FALSE(fs::exists(menu / "Ghost.desktop"));
+    EXPECT_FALSE(fs::exists(menu / "Evil.desktop"));
+}
+
+// Folder numbers beyond sixteen bits or with letters in them would put files in a folder the
+// description does not name (65538 read as 2, "2x" as 2): the description is refused, naming
+// each line, and nothing is made.
+TEST_F(InstallerTest, AFolderNumberThatIsNoNumberInstallsNothing)
+{
+    TempFolder media;
+    media.write("Agree.txt", "terms");
+    media.write("INSTALL.INF", "[Application]\nAppName=Other\n[Dirs]\n1=\n2=docs\n[Files]\n"
+                               "Readme,readme.txt,65538,1,N\nNotes,notes.txt,2x,1,N\n");
+    fs::create_directories(media.path() / "docs");
+    media.write("docs/readme.txt", "hello");
+    media.write("docs/notes.txt", "notes");
+    const std::string target = home_.file("inst");
+    answerOpeningDialogs(target);
+    EXPECT_FALSE(install(media.path().string()));
+    EXPECT_EQ(host_.messageBoxes(), std::vector<std::string>{"INSTALL.INF has values that do not fit:\n"
+                                                             "line 7: \"65538\" is no folder number\n"
+                                                             "line 8: \"2x\" is no folder number\n"
+                                                             "Nothing is installed."});
+    EXPECT_EQ(exitCode_, -1) << "no dialog was opened";
+    EXPECT_FALSE(fs::exists(target));
+}

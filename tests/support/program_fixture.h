@@ -140,12 +140,14 @@ protected:
     }
 
     // After the program opened file `name` (holding `bytes`) in part: it said how many objects
-    // it read, and Save asks before replacing the file, which No leaves alone.
+    // it read (of how many, when the file's count is given), and Save asks before replacing the
+    // file, which No leaves alone.
     void expectReadInPartAndSaveAsks(plat::AppHarness& harness, const std::string& name,
-                                     const std::vector<unsigned char>& bytes, int objectsRead)
+                                     const std::vector<unsigned char>& bytes, int objectsRead, int objectsCounted = -1)
     {
+        const std::string of = objectsCounted >= 0 ? " of " + std::to_string(objectsCounted) : "";
         expectToldAndSaveAsks(harness, name, bytes,
-                              std::to_string(objectsRead) + " objects read; the rest of the file is damaged");
+                              std::to_string(objectsRead) + of + " objects read; the rest of the file is damaged");
     }
 
     // After the program opened file `name` (holding `bytes`) and said `told`: Save asks before

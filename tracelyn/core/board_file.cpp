@@ -246,7 +246,11 @@ void BoardReader::run(int firstIndex, int32_t* count)
         // A record or string cut short, or records beyond the count of a plain board, mean a
         // damaged file.
         const bool recordsBeyondCount = r == headerCount && !countCapped_ && mode_ == kFileModeBoard && !file_.atEnd();
-        if (cutShort || recordsBeyondCount)
+        // A file cut inside a record is told against the header's count, as one that ends
+        // between records is.
+        if (cutShort && countGiven_)
+            ReportPartlyRead(file_, r, headerCount);
+        else if (cutShort || recordsBeyondCount)
             ReportPartlyRead(file_, filled);
         else if (endedEarly && countGiven_)
             ReportFewerThanCounted(file_, r, headerCount);

@@ -27,6 +27,18 @@ unsigned long addressOf(const void* p)
     return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p));
 }
 
+// The earlier form drops every polygon: the person decides whether a copy without them is
+// wanted, rather than finding the fills gone when the copy is opened.
+bool confirmPolygonsLeftOut(const std::string& path)
+{
+    const int polygons = PolygonsLeftOutOfV4();
+    if (polygons == 0)
+        return true;
+    const std::string text = "The Tracelyn V4.0 form holds no polygons or copper fills: " + std::to_string(polygons) +
+                             " of this board's objects would be left out of " + path + ".\nSave without them?";
+    return plat::MessageBox(text, plat::kMbYesNo | plat::kMbIconExclamation) == plat::kIdYes;
+}
+
 }  // namespace
 
 void ImportDxfIntoBoard(const std::string& path)
@@ -87,6 +99,8 @@ void SaveBoardAs(CTracelynDoc& document)
         std::string path = chosen.path;
         if (plat::extensionOf(path).empty())
             path += ".dxf";
+        if (!document.mayWriteOver(path))
+            return;
         LoadBoardGlobals(document.data());
         ExportBoardDxf(path);
         return;
@@ -94,7 +108,8 @@ void SaveBoardAs(CTracelynDoc& document)
     const std::string path = BoardOpenPath(chosen.path);
     if (chosen.filterIndex == kSaveAsV4) {
         LoadBoardGlobals(document.data());
-        SaveBoardV4(path, kV4ModeEarlier);
+        if (document.mayWriteOver(path) && confirmPolygonsLeftOut(path))
+            SaveBoardV4(path, kV4ModeEarlier);
         return;
     }
     document.DoSave(path, true);

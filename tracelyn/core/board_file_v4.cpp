@@ -44,6 +44,15 @@ void WriteBoardV4(plat::Archive& archive, int mode)
     }
 }
 
+int PolygonsLeftOutOfV4()
+{
+    if (g_board.objects == nullptr)
+        return 0;
+    const int last = StartBoardWrite().lastIndex;
+    return static_cast<int>(std::count_if(g_board.objects + 1, g_board.objects + last + 1,
+                                          [](const BoardObject& o) { return o.kind() == kKindPolygon; }));
+}
+
 bool SaveBoardV4(std::string_view path, int mode)
 {
     if (g_savingV4)

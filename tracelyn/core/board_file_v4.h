@@ -12,6 +12,10 @@ inline constexpr int kV4ModeEarlier = 3;
 
 void WriteBoardV4(plat::Archive& archive, int mode);
 
+// The live polygons of the current board (copper fills among them): the earlier form has no
+// room for their vertices, so they do not come back when the file is opened.
+int PolygonsLeftOutOfV4();
+
 // Writes the current board under path; "Can't open file: %s" when it cannot be written.
 // Refuses to run while it is already running. True when the file was written.
 bool SaveBoardV4(std::string_view path, int mode);

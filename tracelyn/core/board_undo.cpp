@@ -40,6 +40,31 @@ void stepBack()
     g_undo.depth = std::max(g_undo.depth - 1, 0);
 }
 
+// The slot of the entry `age` steps older than the newest (age 0 is the newest).
+int slotOfAge(int age)
+{
+    return (g_undo.head + 2 * kUndoSteps - 1 - age) % kUndoSteps;
+}
+
+// The age of the document's newest entry, or -1 when it has none.
+int newestAgeOf(const CTracelynDoc* document)
+{
+    for (int age = 0; age < g_undo.depth; ++age)
+        if (g_undo.entries[static_cast<size_t>(slotOfAge(age))].document == document)
+            return age;
+    return -1;
+}
+
+// Takes one entry out of the ring; the newer ones close the gap, keeping their order.
+void removeAge(int age)
+{
+    const auto at = [](int a) -> BoardUndoEntry& { return g_undo.entries[static_cast<size_t>(slotOfAge(a))]; };
+    for (int a = age; a > 0; --a)
+        at(a) = std::move(at(a - 1));
+    at(0) = BoardUndoEntry{};
+    stepBack();
+}
+
 void storeCountInOwner()
 {
     if (!g_footprintEditor.open && g_active.data != nullptr)
@@ -161,16 +186,31 @@ void DropNewestUndoEntry()
 
 UndoOutcome UndoLastStep(const CTracelynDoc* viewDocument)
 {
-    BoardUndoEntry* entry = NewestUndoEntry();
-    if (entry == nullptr)
+    // In the footprint editor every step is its own; on a board only the board's own steps
+    // are taken back, and the other boards keep theirs.
+    const int age = g_footprintEditor.open ? (g_undo.depth > 0 ? 0 : -1) : newestAgeOf(viewDocument);
+    if (age < 0)
         return UndoOutcome::Nothing;
-    if (!g_footprintEditor.open && entry->document != viewDocument) {
-        ClearUndoRing();
-        return UndoOutcome::Cleared;
-    }
-    stepBack();
-    RestoreUndoEntry(*entry);
+    BoardUndoEntry entry = std::move(g_undo.entries[static_cast<size_t>(slotOfAge(age))]);
+    removeAge(age);
+    RestoreUndoEntry(entry);
     return UndoOutcome::Undone;
+}
+
+bool HasUndoStep(const CTracelynDoc* viewDocument)
+{
+    return g_footprintEditor.open ? g_undo.depth > 0 : newestAgeOf(viewDocument) >= 0;
+}
+
+void DropUndoStepsOf(const CTracelynDoc* document)
+{
+    for (int age = newestAgeOf(document); age >= 0; age = newestAgeOf(document))
+        removeAge(age);
+}
+
+void DropStepsOfCurrentStore()
+{
+    DropUndoStepsOf(currentOwner());
 }
 
 void ClearUndoRing()

@@ -2,8 +2,8 @@
 // The board editor's undo ring: the last five editing steps of the program, each either a run
 // of appended objects (kind 1) or a snapshot of the selected objects before they were changed
 // in place (kind 4). One ring serves every board window and the footprint editor; an entry
-// remembers the document it belongs to, and undoing it from another document's view empties
-// the ring instead of restoring into the wrong store.
+// remembers the document it belongs to, and a board's view takes back only its own steps, so
+// an undo on one board neither restores into another's store nor loses another's steps.
 //
 // Snapshots own private copies of everything they restore (texts, part labels, vertex lists,
 // the outline's segment block), so nothing an undo writes back can have been freed meanwhile.
@@ -68,20 +68,31 @@ void DropNewestUndoEntry();
 
 // The result of UndoLastStep.
 enum class UndoOutcome {
-    Nothing,        // the ring was empty
-    Undone,         // the newest entry was taken back
-    Cleared,        // the entry belonged to another document: the ring was emptied
+    Nothing,        // the ring held no step of the document
+    Undone,         // the document's newest entry was taken back
 };
 
-// Takes the newest entry back into the current store (loaded by the caller from
-// viewDocument, or the footprint editor's). Kind 1 deletes exactly the objects it appended
-// (freeing their data) and lowers the count over trailing deleted records, never below 1;
-// kind 4 writes the snapshot back and empties the selection.
+// Takes viewDocument's newest entry (the footprint editor's newest, while it is open) back into
+// the current store (loaded by the caller from viewDocument, or the footprint editor's); the
+// entries of other boards stay. Kind 1 deletes exactly the objects it appended (freeing their
+// data) and lowers the count over trailing deleted records, never below 1; kind 4 writes the
+// snapshot back and empties the selection.
 UndoOutcome UndoLastStep(const CTracelynDoc* viewDocument);
 
-// Frees every entry and sets head and depth to 0: on close, new, Clear, and when records of
-// the store move to other indexes.
+// Whether UndoLastStep would take a step back for viewDocument: Edit > Undo is greyed without.
+bool HasUndoStep(const CTracelynDoc* viewDocument);
+
+// Takes a closing board's entries off the ring, so that no later board given the same address
+// reaches them; the other boards keep theirs.
+void DropUndoStepsOf(const CTracelynDoc* document);
+
+// Takes the current owner's entries (the active board's, or the footprint editor's) off the
+// ring: on Clear, and when records of its store move to other indexes. Other boards keep theirs.
+void DropStepsOfCurrentStore();
+
+// Frees every entry and sets head and depth to 0: the footprint editor starts and ends, and
+// begins a new part, on an empty ring.
 void ClearUndoRing();
 
-// Entries that can be undone (0 to 5): Edit > Undo is greyed at 0.
+// Entries on the ring, of every board (0 to 5).
 int UndoDepth();

@@ -17,7 +17,7 @@ void RemoveObject(int n)
     if (n != last) {
         // Undo entries name objects by index: once the last object has moved, none of them
         // would restore into the right record.
-        ClearUndoRing();
+        DropStepsOfCurrentStore();
         FreeObjectData(gap);
         std::copy(tail.w.begin(), tail.w.begin() + 8, gap.w.begin());
         gap.data = tail.data;

@@ -45,7 +45,7 @@ void readBoardDocument(CTracelynDoc& doc, plat::Archive& ar)
 
 void closeBoardDocument(CTracelynDoc& doc)
 {
-    ClearUndoRing();
+    DropUndoStepsOf(&doc);
     CloseBoardDocument(doc.data(), &doc);
 }
 
@@ -72,6 +72,8 @@ CTracelynDoc::~CTracelynDoc()
         g_netlist.loadedBoard = nullptr;
     if (g_active.document == this)
         g_active.document = nullptr;
+    // A later board may get this address: none of this board's steps may reach it.
+    DropUndoStepsOf(this);
     // A temporary document read on the stack is never closed through the framework.
     UnregisterOpenDocument(this);
 }
@@ -80,8 +82,6 @@ bool CTracelynDoc::OnNewDocument()
 {
     if (!plat::Document::OnNewDocument())
         return false;
-    // A new board may take the address of a closed one: no old step may reach it.
-    ClearUndoRing();
     if (!InitNewBoard(data_))
         return false;
     g_active.document = this;

@@ -485,7 +485,7 @@ void CTracelynView::OnEditUndo()
 
 void CTracelynView::OnUpdateEditUndo(plat::CmdUI& ui)
 {
-    ui.Enable(UndoDepth() >= 1);
+    ui.Enable(HasUndoStep(GetDocument()));
 }
 
 void CTracelynView::OnSelectTool()

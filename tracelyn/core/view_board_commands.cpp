@@ -122,7 +122,7 @@ void CTracelynView::OnEditClear()
     GetDocument()->data().objectCount = g_board.count;
     GetDocument()->SetModifiedFlag(true);
     ForgetNets();
-    ClearUndoRing();
+    DropUndoStepsOf(GetDocument());
     g_selection.count = 0;
     ClearSelectionModes();
     g_bookmarks.next = 1;

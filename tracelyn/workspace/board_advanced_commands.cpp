@@ -391,7 +391,7 @@ void CMainFrame::OnClearDrcMarks()
         }
     // Removal moves records between slots: steps recorded before would restore the wrong ones.
     if (removed)
-        ClearUndoRing();
+        DropStepsOfCurrentStore();
     g_drcMarks.count = 0;
     g_selection.count = 0;
     RedrawActiveFrame();

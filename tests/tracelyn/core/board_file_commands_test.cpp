@@ -284,4 +284,98 @@ TEST_F(BoardFileCommandsTest, ABoardSavedInTheEarlierFormOpensWithEveryObject)
     EXPECT_EQ(activeBoard()->data().objects->data()[1].kind(), kKindOutline);
 }
 
+// The earlier form has no room for polygons: saving a board with a fill in it asks first, and
+// the board itself keeps its polygons whichever the answer.
+TEST_F(BoardFileCommandsTest, SavingInTheEarlierFormAsksBeforeLeavingPolygonsOut)
+{
+    tool(tly::kCmdToolPolygon);
+    drag(100, 100, 160, 150);
+    const auto polygons = [] {
+        int n = 0;
+        for (int i = 1; i <= count(); ++i)
+            n += object(i).kind() == kKindPolygon;
+        return n;
+    };
+    ASSERT_EQ(polygons(), 1);
+    const std::string old = sub("old/fill4.tlz");
+    const std::string asked = "The Tracelyn V4.0 form holds no polygons or copper fills: 1 of this board's objects "
+                              "would be left out of " + old + ".\nSave without them?";
+    host.answerMessageBox(plat::kIdNo);
+    choose(old, kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{asked});
+    EXPECT_FALSE(std::filesystem::exists(old)) << "No writes nothing";
+
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdYes);
+    choose(old, kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{asked});
+    EXPECT_TRUE(std::filesystem::exists(old));
+    EXPECT_EQ(polygons(), 1) << "the board keeps its polygon";
+
+    // A board without polygons is saved in the earlier form without a question.
+    host.clearEvents();
+    choose(old, 1);
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    choose(sub("old/again.tlz"), kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_TRUE(host.messageBoxes().empty());
+    EXPECT_TRUE(std::filesystem::exists(sub("old/again.tlz")));
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Save As in any form never writes over the file another open board holds (two windows would
+// then hold one file, and the later save would undo the earlier); over a board's own file that
+// was read only in part it asks first, as Save does.
+TEST_F(BoardFileCommandsTest, SaveAsNeitherTakesAnotherOpenBoardsFileNorSilentlyReplacesAPartlyReadOne)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    const std::string first = sub("two/first.tlz"), second = sub("two/second.tlz");
+    std::filesystem::copy_file(folder.file("examples/rc_filter.tlz"), first);
+    std::filesystem::copy_file(folder.file("examples/rc_filter.tlz"), second);
+    const std::string firstBytes = fileBytes(first);
+    choose(first);
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    CTracelynDoc* firstBoard = activeBoard();
+    choose(second);
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    ASSERT_NE(activeBoard(), firstBoard);
+    const std::string refused = first + " is open in another window. Close it there first, or save under another name.";
+    for (const int filter : {kSaveAsBoard, kSaveAsDxf, kSaveAsV4}) {
+        SCOPED_TRACE(filter);
+        host.clearEvents();
+        choose(first, filter);
+        ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{refused});
+        EXPECT_EQ(fileBytes(first), firstBytes);
+        EXPECT_EQ(activeBoard()->GetPathName(), second);
+    }
+
+    // A board read only in part: Save As over its own file asks, and No keeps the file.
+    const std::string cut = sub("two/cut.tlz");
+    std::ofstream(cut, std::ios::binary) << firstBytes.substr(0, firstBytes.size() - 7);
+    host.clearEvents();
+    choose(cut);
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    ASSERT_TRUE(activeBoard()->partlyRead());
+    const std::string cutBytes = fileBytes(cut);
+    const std::string ask = cut + " was read only in part. Replace the whole file with what was read?";
+    for (const int filter : {kSaveAsBoard, kSaveAsV4}) {
+        SCOPED_TRACE(filter);
+        host.clearEvents();
+        host.answerMessageBox(plat::kIdNo);
+        choose(cut, filter);
+        ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{ask});
+        EXPECT_EQ(fileBytes(cut), cutBytes);
+    }
+}
+
 }  // namespace

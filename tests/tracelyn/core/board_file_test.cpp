@@ -373,7 +373,7 @@ TEST_F(BoardTest, AHeaderCountingDeletedSlotsReadsWhole)
     bytes.resize(bytes.size() - 10);
     BoardDocumentData cut;
     EXPECT_EQ(read(cut, bytes), 6);
-    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"6 objects read; the rest of the file is damaged"});
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"6 of 12 objects read; the rest of the file is damaged"});
     CloseBoardDocument(cut, nullptr);
     CloseBoardDocument(back, nullptr);
     LoadBoardGlobals(doc);

@@ -168,4 +168,86 @@ TEST_F(BoardSwitching, TypingEndsOnTheBoardLeftBehind)
     }
 }
 
+
+// An undo step belongs to the board it was made on, whichever way the boards change places:
+// Edit > Undo on the other board takes nothing back there and loses nothing of the first's,
+// and clearing or closing a board leaves the steps of the board still open.
+TEST_F(BoardSwitching, AnUndoStepBelongsToTheBoardItWasMadeOn)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    g_crosshair.on = false;
+    const auto undoEnabled = [] {
+        plat::CmdUI ui(tly::kCmdUndo);
+        plat::GetMainWnd()->OnCmdMsg(tly::kCmdUndo, &ui);
+        return ui.enabled();
+    };
+    command(plat::kIdFileClose);   // the new board the program starts with
+    const char* ways[] = {"Window menu", "Ctrl+F6", "a click on the window"};
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(ways[way]);
+        const std::string prefix = std::to_string(way);
+        CTracelynDoc* first = open(prefix + "first.tlz");
+        CTracelynDoc* second = open(prefix + "second.tlz");
+        const Words firstBefore = words(first);
+        const Words secondBefore = words(second);
+
+        show(first, way);
+        selectPart('R');
+        command(plat::kIdEditCopy);
+        selectPart('R');
+        command(tly::kCmdErase);
+        const Words firstErased = words(first);
+        ASSERT_NE(firstErased, firstBefore);
+        show(second, way);
+        EXPECT_FALSE(undoEnabled()) << "the second board has no step of its own";
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(second), secondBefore);
+        EXPECT_EQ(words(first), firstErased);
+
+        command(tly::kCmdEditPaste);
+        const Words secondPasted = words(second);
+        ASSERT_NE(secondPasted, secondBefore);
+        show(first, way);
+        ASSERT_TRUE(undoEnabled());
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(first), firstBefore) << "the erase on the first board is taken back";
+        EXPECT_EQ(words(second), secondPasted);
+        EXPECT_FALSE(undoEnabled());
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(first), firstBefore) << "the paste on the second board is not the first's";
+        show(second, way);
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(second), secondBefore) << "the paste is taken back where it was made";
+
+        // Clearing the other board takes none of the first board's steps with it.
+        show(first, way);
+        selectPart('R');
+        command(tly::kCmdErase);
+        show(second, way);
+        host.answerMessageBox(plat::kIdYes);   // "Do you really want to clear?"
+        command(tly::kCmdEditClear);
+        ASSERT_EQ(second->data().objectCount, 1);
+        show(first, way);
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(first), firstBefore) << "the erase is taken back after the other board's Clear";
+
+        // A step of the board that stays open outlives the closing of the other.
+        show(first, way);
+        selectPart('R');
+        command(tly::kCmdErase);
+        show(second, way);
+        command(tly::kCmdEditPaste);
+        host.answerMessageBox(plat::kIdNo);   // "Save changes?"
+        command(plat::kIdFileClose);
+        harness->idle();
+        ASSERT_EQ(board(), first);
+        command(tly::kCmdUndo);
+        EXPECT_EQ(words(first), firstBefore);
+        host.answerMessageBox(plat::kIdNo);
+        command(plat::kIdFileClose);
+        harness->idle();
+    }
+}
+
 }  // namespace

@@ -113,12 +113,31 @@ TEST_F(UndoRing, SnapshotsOwnCopiesOfTextsVerticesAndTheOutline)
     EXPECT_EQ(g_selection.count, 0);
 }
 
-TEST_F(UndoRing, AStepOfAnotherBoardEmptiesTheRing)
+// Steps of two boards between each other: each board takes back its own, newest first, and the
+// other's stay on the ring until that board takes them back or closes.
+TEST_F(UndoRing, ABoardTakesBackOnlyItsOwnStepsAndTheOthersStay)
 {
     appendLine(0);
-    EXPECT_EQ(UndoLastStep(&other_), UndoOutcome::Cleared);
+    g_active.document = &other_;
+    PushAppendedStep(5, 1);
+    g_active.document = &owner_;
+    appendLine(1000);
+    EXPECT_EQ(g_board.count, 3);
+
+    EXPECT_EQ(UndoLastStep(owner()), UndoOutcome::Undone);
+    EXPECT_EQ(g_board.count, 2) << "the newest line of the board went";
+    EXPECT_EQ(g_board.objects[2].w[0], 0);
+    EXPECT_EQ(UndoLastStep(owner()), UndoOutcome::Undone);
+    EXPECT_EQ(g_board.count, 1);
+    EXPECT_EQ(UndoLastStep(owner()), UndoOutcome::Nothing);
+    EXPECT_FALSE(HasUndoStep(owner()));
+
+    ASSERT_EQ(UndoDepth(), 1);
+    EXPECT_TRUE(HasUndoStep(&other_));
+    EXPECT_EQ(NewestUndoEntry()->document, &other_);
+    EXPECT_EQ(NewestUndoEntry()->baseCount, 5);
+    DropUndoStepsOf(&other_);
     EXPECT_EQ(UndoDepth(), 0);
-    EXPECT_EQ(g_board.count, 2) << "nothing was restored";
 }
 
 TEST_F(UndoRing, AnIndexOutsideTheStoreStopsThePush)

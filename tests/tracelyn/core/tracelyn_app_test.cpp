@@ -349,8 +349,9 @@ TEST_F(TracelynStart, FilesThatAreNoBoardsOpenNothing)
                                      {"short.tlz", std::vector<unsigned char>(9, 0)}});
 }
 
-// A board cut short inside a record opens with what could be read, says so once, and Save asks
-// before it replaces the file. (One ending on a record boundary may have counted deleted slots.)
+// A board cut short inside a record opens with what could be read, says how many of how many
+// objects it read, once, and Save asks before it replaces the file. (One ending on a record
+// boundary may have counted deleted slots.)
 TEST_F(TracelynStart, ABoardReadInPartAsksBeforeSaveReplacesIt)
 {
     writeBoard("whole.tlz");
@@ -367,7 +368,7 @@ TEST_F(TracelynStart, ABoardReadInPartAsksBeforeSaveReplacesIt)
         CTracelynDoc* doc = activeBoard();
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->data().objectCount, 1) << "the outline";
-        expectReadInPartAndSaveAsks(harness, c.name, cut, 1);
+        expectReadInPartAndSaveAsks(harness, c.name, cut, 1, 2);
         harness.close();
         host.clearEvents();
     }
