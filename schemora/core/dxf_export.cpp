@@ -6,6 +6,7 @@
 #include "platform/core/ui_host.h"
 #include "platform/system/paths.h"
 #include "schemora/core/current_document.h"
+#include "schemora/core/file_kinds.h"
 #include "schemora/core/part_transforms.h"
 #include "schemora/core/schematic_helpers.h"
 #include "schemora/core/sheet_state.h"
@@ -111,9 +112,7 @@ std::string DxfDrawingText()
 
 bool ExportDxf(std::string_view path)
 {
-    std::string name(path);
-    if (plat::extensionOf(name).empty())
-        name += ".DXF";
+    const std::string name = SaveAsTarget(SaveAsKind::Dxf, path);
     // The writers take plain sheet coordinates, so the view centre plays no part here.
     const std::string text = DxfDrawingText();
     if (const plat::WriteResult written = plat::writeFileAtomically(name, text); !written) {

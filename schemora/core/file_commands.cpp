@@ -112,18 +112,20 @@ void CSchemoraDoc::OnFileSaveAsByKind()
     const plat::FileDialogResult result = plat::uiHost().fileDialog(request);
     if (result.path.empty())
         return;
-    switch (SaveAsKindOf(result.path, result.filterIndex)) {
+    const SaveAsKind kind = SaveAsKindOf(result.path, result.filterIndex);
+    // Another window's drawing is never written over from here: the later save there would
+    // undo this one; and a drawing read only in part asks before it replaces its own file.
+    if (!mayWriteOver(SaveAsTarget(kind, result.path)))
+        return;
+    switch (kind) {
     case SaveAsKind::Dxf: MakeDocumentCurrent(*this); ExportDxf(result.path); return;
     case SaveAsKind::Encapsulated: SaveDrawingAs(*this, result.path, kWriteDrawing); return;
     case SaveAsKind::PreviousVersion: SaveDrawingAs(*this, result.path, kWritePreviousVersion); return;
     case SaveAsKind::Drawing: break;
     }
-    std::string path = result.path;
-    if (plat::extensionOf(path).empty()) {
-        path += ".pic";
-        if (!mayReplace(result.path, path))
-            return;
-    }
+    const std::string path = SaveAsTarget(kind, result.path);
+    if (path != result.path && !mayReplace(result.path, path))
+        return;
     if (OnSaveDocument(path))
         SetPathName(path);
 }

@@ -34,3 +34,15 @@ SaveAsKind SaveAsKindOf(std::string_view path, int filterIndex)
         return SaveAsKind::PreviousVersion;
     return SaveAsKind::Drawing;
 }
+
+std::string SaveAsTarget(SaveAsKind kind, std::string_view chosen)
+{
+    std::string target(chosen);
+    switch (kind) {
+    case SaveAsKind::Dxf: return plat::extensionOf(target).empty() ? target + ".DXF" : target;
+    case SaveAsKind::Encapsulated:
+    case SaveAsKind::PreviousVersion: return plat::replaceExtension(target, ".pic");
+    case SaveAsKind::Drawing: break;
+    }
+    return plat::extensionOf(target).empty() ? target + ".pic" : target;
+}

@@ -185,6 +185,29 @@ TEST_F(FileCommands, SaveAsByTypeAndByExtension)
     EXPECT_GT(folder.read("keep.pic").size(), 4u);
 }
 
+// Two windows on one file would undo each other's saves: Save As of every kind that writes a
+// drawing refuses the file another window holds, and writes nothing.
+TEST_F(FileCommands, SaveAsNeverTakesTheFileAnotherWindowHolds)
+{
+    auto harness = start();
+    ASSERT_TRUE(harness.start());
+    const std::string first = savedDrawing(harness, "first.pic");
+    const std::vector<unsigned char> firstBytes = folder.read("first.pic");
+    ASSERT_TRUE(harness.command(plat::kIdFileNew));
+    const std::string second = savedDrawing(harness, "second.pic");
+    ASSERT_NE(first, second);
+    const std::string refused = " is open in another window. Close it there first, or save under another name.";
+    for (const auto& [chosen, type] : {std::pair{first, 1}, {folder.file("first.epc"), 3}, {folder.file("first"), 4}}) {
+        SCOPED_TRACE(type);
+        host.clearEvents();
+        host.answerFileDialog({chosen, type});
+        EXPECT_TRUE(harness.command(plat::kIdFileSaveAs));
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{SaveAsTarget(SaveAsKindOf(chosen, type), chosen) + refused});
+        EXPECT_EQ(folder.read("first.pic"), firstBytes);
+        EXPECT_EQ(activeDocument()->GetPathName(), second);
+    }
+}
+
 // Save As on a full disk: the drawing, the earlier-version copy and the DXF export each keep the
 // file that was there and say which file and why; the drawing stays unsaved under its name.
 TEST_F(FileCommands, SaveAsOnAFullDiskKeepsTheOlderFiles)
