@@ -183,7 +183,8 @@ TEST(DxfReader, EntitiesSeenFromBelowComeInWhereTheyLie)
         "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n0\nEOF\n";
     const DxfObjects read1 = read(mirrored);
     const DxfObjects read2 = read(asDrawn);
-    ASSERT_EQ(read1.objects.size(), 9u);
+    // The arcs from 90 to 180 and from 170 to 190 degrees come in as lines along them.
+    ASSERT_EQ(read1.objects.size(), 23u);
     ASSERT_EQ(read2.objects.size(), read1.objects.size());
     for (std::size_t i = 0; i < read1.objects.size(); ++i) {
         SCOPED_TRACE(i);
@@ -214,7 +215,7 @@ TEST(DxfReader, PolylinesComeInAsTheLinesTheyDraw)
     EXPECT_EQ(result.leftOut.kinds, (std::map<std::string, int>{{"POLYLINE mesh", 1}}));
     EXPECT_EQ(result.leftOut.straightArcs, 2);
     EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
-              "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 polyline arcs came in as straight lines");
+              "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 arcs came in as straight lines");
 }
 
 // What a layout draws on its sheet (paper space, group 67 = 1: a frame, a title block) lies in
