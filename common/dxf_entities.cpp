@@ -195,6 +195,11 @@ void DxfWriteArc(std::string& out, int x1, int y1, int x2, int y2, int, int, int
         start = b;
         end = 90 - a;
     }
+    DxfWriteArcAbout(out, cx, cy, radius, start, end);
+}
+
+void DxfWriteArcAbout(std::string& out, long long cx, long long cy, long long radius, int start, int end)
+{
     DxfBeginEntity(out, "ARC");
     appendPoint(out, 10, cx, cy);
     DxfAppendInches(out, 40, radius);

@@ -9,9 +9,7 @@
 #include "schemora/core/dxf_import.h"
 #include "schemora/core/file_kinds.h"
 #include "schemora/core/object_append.h"
-#include "schemora/core/paint_style.h"
 #include "schemora/core/schemora_doc.h"
-#include "schemora/core/shape_painters.h"
 #include "support/dxf_files.h"
 #include "support/python_ezdxf.h"
 #include "support/special_files.h"
@@ -23,7 +21,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 
 using namespace paint_test;
@@ -370,37 +367,6 @@ TEST_F(DxfOpenChecks, ImportedWiresMeetingInATGetTheirDotAtOnce)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->data().objectCount, count);
 }
-
-namespace {
-
-// The angle in degrees, 0 to 360 counter-clockwise as the sheet shows it, of (x, y) seen from
-// (cx, cy).
-double sheetAngle(double cx, double cy, double x, double y)
-{
-    const double a = std::atan2(cy - y, x - cx) * 180 / std::numbers::pi;
-    return a < -1e-9 ? a + 360 : a;
-}
-
-// What the arc painter draws for an arc object: the centre and radii of its ellipse, and the
-// angles its ends lie at, in its drawing direction.
-struct PaintedArc {
-    double cx, cy, rx, ry, start, end;
-};
-
-PaintedArc paintedArc(const DrawObject& o)
-{
-    plat::RecordingDc dc;
-    DrawArc(dc, o.w[0], o.w[1], o.w[2], o.w[3], kRoleTop, 0, o.w[7], o.w[6]);
-    const plat::DcCall* arc = paint_test::firstCall(dc, "Arc");
-    if (!arc)
-        return {};
-    const std::vector<int>& a = arc->args;
-    const double cx = (a[0] + a[2]) / 2.0, cy = (a[1] + a[3]) / 2.0;
-    return {cx, cy, std::abs(a[2] - a[0]) / 2.0, std::abs(a[3] - a[1]) / 2.0, sheetAngle(cx, cy, a[4], a[5]),
-            sheetAngle(cx, cy, a[6], a[7])};
-}
-
-}  // namespace
 
 // An arc object is a quarter of a circle only from 0 to 90 or from 180 to 270 degrees: a DXF
 // arc comes in as it lies in the file, split at the quadrants, each such whole quarter as an
