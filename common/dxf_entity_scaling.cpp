@@ -86,7 +86,7 @@ WideEntity toWide(const FileEntity& f, double scale)
     return w;
 }
 
-void appendArcLines(const FileEntity& f, double scale, std::vector<WideEntity>& list)
+std::size_t appendArcLines(const FileEntity& f, double scale, std::size_t mostLines, std::vector<WideEntity>& list)
 {
     // No chord strays more than about a unit from the arc, and a quarter takes twelve at most.
     constexpr double kMostStray = 1;
@@ -95,7 +95,8 @@ void appendArcLines(const FileEntity& f, double scale, std::vector<WideEntity>& 
     const double chordDegrees = r > kMostStray ? 2 * std::acos(1 - kMostStray / r) / kRadiansPerDegree : 90;
     const double span = f.v[4] - f.v[3];
     const double most = std::ceil(span / 90 * kMostPerQuarter);
-    const int count = static_cast<int>(std::clamp(std::ceil(span / chordDegrees), 1.0, most));
+    const double allowed = std::clamp(static_cast<double>(mostLines), 1.0, most);
+    const int count = static_cast<int>(std::clamp(std::ceil(span / chordDegrees), 1.0, allowed));
     const int64_t cx = truncatedWide(f.v[0] * scale), cy = truncatedWide(f.v[1] * scale);
     const auto pointAt = [&](int i) {
         const auto [x, y] = arcOffset(f, scale, i == count ? f.v[4] : f.v[3] + span * i / count);
@@ -110,6 +111,7 @@ void appendArcLines(const FileEntity& f, double scale, std::vector<WideEntity>& 
         w.p = {from[0], from[1], to[0], to[1]};
         from = to;
     }
+    return static_cast<std::size_t>(count);
 }
 
 void shiftWide(WideEntity& w, int64_t dx, int64_t dy)

@@ -6,6 +6,7 @@
 #include "common/dxf_reader.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,9 +46,9 @@ WideEntity toWide(const FileEntity& f, double scale);
 void shiftWide(WideEntity& w, int64_t dx, int64_t dy);
 bool fitsLimit(const WideEntity& w, int64_t limit);
 // An arc piece that comes in as lines: short chords along it, enough that none strays visibly
-// from the arc at the editor's scale, appended to list. Their ends meet the ends toWide gives
-// the arc pieces beside it.
-void appendArcLines(const FileEntity& f, double scale, std::vector<WideEntity>& list);
+// from the arc at the editor's scale, but no more than mostLines (one at least), appended to
+// list. Their ends meet the ends toWide gives the arc pieces beside it. Returns how many.
+std::size_t appendArcLines(const FileEntity& f, double scale, std::size_t mostLines, std::vector<WideEntity>& list);
 // False for a circle or arc of radius 0 or less.
 bool hasRadius(const WideEntity& w);
 // The box of all entities, or nothing when there are none.

@@ -24,6 +24,9 @@ constexpr double kDefaultScale = 1000;
 constexpr std::size_t kMaxLineChars = 199;
 constexpr std::size_t kLongestSilentName = 5;
 constexpr double kTinyAngle = 1e-6;   // degrees: less is the same point on any drawing
+// Far more lines than any editor's store holds: past them, a file of arcs is not allowed to
+// take memory by the dozen lines an arc; each further piece comes in as its chord.
+constexpr std::size_t kMostArcLines = std::size_t{1} << 16;
 
 // Lines of the file, one at a time, without their CR and cut to kMaxLineChars.
 class LineSource {
@@ -477,6 +480,7 @@ std::vector<WideEntity> Reader::widened(double scale)
     wide.reserve(read_.size());
     result_.leftOut.noRadius = 0;
     result_.leftOut.beyondRange = 0;
+    std::size_t arcLines = 0;
     for (const FileEntity& f : read_) {
         if (!dxf::isPlausible(f)) {
             ++result_.leftOut.beyondRange;
@@ -486,7 +490,7 @@ std::vector<WideEntity> Reader::widened(double scale)
         if (!dxf::hasRadius(w))
             ++result_.leftOut.noRadius;
         else if (f.asLines)
-            dxf::appendArcLines(f, scale, wide);
+            arcLines += dxf::appendArcLines(f, scale, kMostArcLines - std::min(arcLines, kMostArcLines), wide);
         else
             wide.push_back(w);
     }

@@ -235,3 +235,17 @@ TEST(DxfReader, OnlyTheModelSpaceComesIn)
     EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
               "Left out of the DXF file:\n3 entities of the paper space (only the model space is read)");
 }
+
+// A file of many arcs the arc object cannot draw does not take a dozen lines an arc without
+// end: past far more than a drawing holds, each further piece comes in as its chord.
+TEST(DxfReader, ArcsTakeNoMoreLinesThanADrawingCouldHold)
+{
+    constexpr int kArcs = 6000;   // 26 objects each when all come in as short lines
+    std::string file;
+    for (int i = 0; i < kArcs; ++i)
+        file += "0\nARC\n10\n0\n20\n0\n40\n1\n50\n0\n51\n360\n";
+    const DxfObjects result = read(file);
+    EXPECT_EQ(result.leftOut.straightArcs, kArcs);
+    EXPECT_GT(result.objects.size(), std::size_t{1} << 16);
+    EXPECT_LT(result.objects.size(), std::size_t{1} << 17);
+}
