@@ -165,9 +165,12 @@ void DxfWriteArc(std::string& out, int x1, int y1, int x2, int y2, int, int, int
     long long cx = 0;
     long long cy = 0;
     long long radius = 0;
+    // A quarter ellipse comes out as the circle of its larger radius through its farther end,
+    // turned about a centre moved from the corner away from that end, so that its nearer end
+    // lies on the arc's first or last ray.
     if (dx < dy) {
         a = wholeDegrees(dy - dx, dy);
-        cx = x2 + (dy - dx);
+        cx = x1 > x2 ? x2 - (dy - dx) : x2 + (dy - dx);
         cy = y1;
         radius = dy;
     } else {
@@ -175,7 +178,7 @@ void DxfWriteArc(std::string& out, int x1, int y1, int x2, int y2, int, int, int
             return;
         b = wholeDegrees(dx - dy, dx);
         cx = x2;
-        cy = y1 + (dx - dy);
+        cy = y2 > y1 ? y1 - (dx - dy) : y1 + (dx - dy);
         radius = dx;
     }
     int start = 0;
@@ -195,6 +198,11 @@ void DxfWriteArc(std::string& out, int x1, int y1, int x2, int y2, int, int, int
         start = b;
         end = 90 - a;
     }
+    DxfWriteArcAbout(out, cx, cy, radius, start, end);
+}
+
+void DxfWriteArcAbout(std::string& out, long long cx, long long cy, long long radius, int start, int end)
+{
     DxfBeginEntity(out, "ARC");
     appendPoint(out, 10, cx, cy);
     DxfAppendInches(out, 40, radius);

@@ -65,3 +65,6 @@ void DxfWriteText(std::string& out, int x, int y, std::string_view text, int att
 // coordinate the arc would turn about.
 void DxfWriteArc(std::string& out, int x1, int y1, int x2, int y2, int colour = 0,
                  int style = 0, int bulge = 0, int width = 0);
+// One ARC about (cx, cy) (drawing units, y down) from start to end degrees, counter-clockwise
+// as the file reads them.
+void DxfWriteArcAbout(std::string& out, long long cx, long long cy, long long radius, int start, int end);

@@ -19,6 +19,15 @@ int64_t truncatedWide(double value)
     return static_cast<int64_t>(std::clamp(value, -kWideLimit, kWideLimit));
 }
 
+// The point at degrees on the arc f at scale, from its centre, y upward. Every point of an arc
+// is taken this way, so that pieces of one arc meet exactly.
+std::array<int64_t, 2> arcOffset(const FileEntity& f, double scale, double degrees)
+{
+    const double r = static_cast<double>(truncatedWide(f.v[2] * scale));
+    const double a = degrees * kRadiansPerDegree;
+    return {truncatedWide(r * std::cos(a)), truncatedWide(r * std::sin(a))};
+}
+
 }  // namespace
 
 std::array<int64_t, 4> WideEntity::box() const
@@ -59,11 +68,8 @@ WideEntity toWide(const FileEntity& f, double scale)
         break;
     case DxfEntity::Kind::Arc: {
         w.radius = at(f.v[2]);
-        const double r = static_cast<double>(w.radius);
-        const double a50 = f.v[3] * kRadiansPerDegree;
-        const double a51 = f.v[4] * kRadiansPerDegree;
-        int64_t px = truncatedWide(r * std::cos(a51)), py = truncatedWide(r * std::sin(a51));
-        int64_t qx = truncatedWide(r * std::cos(a50)), qy = truncatedWide(r * std::sin(a50));
+        auto [px, py] = arcOffset(f, scale, f.v[4]);
+        auto [qx, qy] = arcOffset(f, scale, f.v[3]);
         const int64_t dx = qx - px, dy = qy - py;
         if ((dx < 0 && dy > 0) || (dx > 0 && dy < 0)) {
             std::swap(px, qx);
@@ -78,6 +84,34 @@ WideEntity toWide(const FileEntity& f, double scale)
         break;
     }
     return w;
+}
+
+std::size_t appendArcLines(const FileEntity& f, double scale, std::size_t mostLines, std::vector<WideEntity>& list)
+{
+    // No chord strays more than about a unit from the arc, and a quarter takes twelve at most.
+    constexpr double kMostStray = 1;
+    constexpr double kMostPerQuarter = 12;
+    const double r = static_cast<double>(truncatedWide(f.v[2] * scale));
+    const double chordDegrees = r > kMostStray ? 2 * std::acos(1 - kMostStray / r) / kRadiansPerDegree : 90;
+    const double span = f.v[4] - f.v[3];
+    const double most = std::ceil(span / 90 * kMostPerQuarter);
+    const double allowed = std::clamp(static_cast<double>(mostLines), 1.0, most);
+    const int count = static_cast<int>(std::clamp(std::ceil(span / chordDegrees), 1.0, allowed));
+    const int64_t cx = truncatedWide(f.v[0] * scale), cy = truncatedWide(f.v[1] * scale);
+    const auto pointAt = [&](int i) {
+        const auto [x, y] = arcOffset(f, scale, i == count ? f.v[4] : f.v[3] + span * i / count);
+        return std::array<int64_t, 2>{cx + x, -(cy + y)};
+    };
+    std::array<int64_t, 2> from = pointAt(0);
+    for (int i = 1; i <= count; ++i) {
+        const std::array<int64_t, 2> to = pointAt(i);
+        WideEntity& w = list.emplace_back();
+        w.kind = DxfEntity::Kind::Line;
+        w.from = &f;
+        w.p = {from[0], from[1], to[0], to[1]};
+        from = to;
+    }
+    return static_cast<std::size_t>(count);
 }
 
 void shiftWide(WideEntity& w, int64_t dx, int64_t dy)

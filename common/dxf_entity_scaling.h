@@ -6,6 +6,7 @@
 #include "common/dxf_reader.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct FileEntity {
     DxfEntity::Kind kind = DxfEntity::Kind::Line;
     std::array<double, 5> v{};
     std::string text;
+    // An arc piece the editor's arc object cannot draw as it lies: it comes in as short lines
+    // along it.
+    bool asLines = false;
 };
 
 // An entity in the editor's units: the points of DxfEntity, and the radius of circles and arcs.
@@ -41,6 +45,10 @@ bool isPlausible(const FileEntity& f);
 WideEntity toWide(const FileEntity& f, double scale);
 void shiftWide(WideEntity& w, int64_t dx, int64_t dy);
 bool fitsLimit(const WideEntity& w, int64_t limit);
+// An arc piece that comes in as lines: short chords along it, enough that none strays visibly
+// from the arc at the editor's scale, but no more than mostLines (one at least), appended to
+// list. Their ends meet the ends toWide gives the arc pieces beside it. Returns how many.
+std::size_t appendArcLines(const FileEntity& f, double scale, std::size_t mostLines, std::vector<WideEntity>& list);
 // False for a circle or arc of radius 0 or less.
 bool hasRadius(const WideEntity& w);
 // The box of all entities, or nothing when there are none.

@@ -12,7 +12,7 @@ std::string DxfLeftOutSummary(const DxfLeftOut& leftOut, std::string_view holds)
                 " of radius 0 or less";
     if (leftOut.straightArcs > 0)
         text += "\n" + std::to_string(leftOut.straightArcs) +
-                (leftOut.straightArcs == 1 ? " polyline arc came in as a straight line" : " polyline arcs came in as straight lines");
+                (leftOut.straightArcs == 1 ? " arc came in as straight lines" : " arcs came in as straight lines");
     if (leftOut.paperSpace > 0)
         text += "\n" + std::to_string(leftOut.paperSpace) + (leftOut.paperSpace == 1 ? " entity" : " entities") +
                 " of the paper space (only the model space is read)";

@@ -23,6 +23,10 @@ constexpr double kSheetWidthB = 8500;
 constexpr double kDefaultScale = 1000;
 constexpr std::size_t kMaxLineChars = 199;
 constexpr std::size_t kLongestSilentName = 5;
+constexpr double kTinyAngle = 1e-6;   // degrees: less is the same point on any drawing
+// Far more lines than any editor's store holds: past them, a file of arcs is not allowed to
+// take memory by the dozen lines an arc; each further piece comes in as its chord.
+constexpr std::size_t kMostArcLines = std::size_t{1} << 16;
 
 // Lines of the file, one at a time, without their CR and cut to kMaxLineChars.
 class LineSource {
@@ -170,7 +174,8 @@ class Reader {
 public:
     explicit Reader(const DxfReadOptions& options)
         : ask_(options.ask), fitExtents_(options.fitExtents), headerUnits_(options.headerUnits),
-          unitsPerInch_(options.scale), limit_(options.limit), splitArcs_(options.splitArcs)
+          unitsPerInch_(options.scale), limit_(options.limit), splitArcs_(options.splitArcs),
+          drawnQuarters_(options.drawnQuarters)
     {
         result_.scale = options.scale;
     }
@@ -188,6 +193,7 @@ private:
     void finishCircle();
     void finishArc();
     void appendArc(double cx, double cy, double radius, double start, double end);
+    bool drawsAsArc(double from, double to) const;
     void finishText();
     void finishPolyline();
     void finishVertex();
@@ -205,6 +211,7 @@ private:
     double unitsPerInch_;
     int64_t limit_;
     bool splitArcs_;
+    unsigned drawnQuarters_;
     std::string headerVariable_;   // the header variable whose value the next pair gives
     std::string version_;
     std::string codePage_;
@@ -266,27 +273,41 @@ void Reader::finishArc()
 }
 
 // Split, an arc comes in as pieces that each lie within one quadrant, and an arc whose ends
-// meet as the full circle. Angles no arc has are handed on as they stand, to be counted as
-// beyond range.
+// meet as the full circle; a piece the editor's arc object does not draw is marked to come in
+// as lines, and the arc counted once. Angles no arc has are handed on as they stand, to be
+// counted as beyond range.
 void Reader::appendArc(double cx, double cy, double radius, double start, double end)
 {
     constexpr double kFarthestAngle = 1e9;
-    constexpr double kTiny = 1e-6;   // degrees: less is the same point on any drawing
     if (!splitArcs_ || !(std::abs(start) <= kFarthestAngle && std::abs(end) <= kFarthestAngle)) {
         append(DxfEntity::Kind::Arc, {cx, cy, radius, start, end});
         return;
     }
     start = std::fmod(start, 360.0) + (start < 0 ? 360 : 0);
     end = std::fmod(end, 360.0) + (end < 0 ? 360 : 0);
-    while (end <= start + kTiny)
+    while (end <= start + kTinyAngle)
         end += 360;
-    for (double from = start; end - from > kTiny;) {
-        double to = (std::floor(from / 90 + kTiny) + 1) * 90;
-        if (end - to < kTiny)
+    bool straight = false;
+    for (double from = start; end - from > kTinyAngle;) {
+        double to = (std::floor(from / 90 + kTinyAngle) + 1) * 90;
+        if (end - to < kTinyAngle)
             to = end;
-        append(DxfEntity::Kind::Arc, {cx, cy, radius, from, to});
+        FileEntity& piece = append(DxfEntity::Kind::Arc, {cx, cy, radius, from, to});
+        piece.asLines = !drawsAsArc(from, to);
+        straight = straight || (piece.asLines && dxf::isPlausible(piece) && radius > 0);
         from = to;
     }
+    if (straight)
+        ++result_.leftOut.straightArcs;
+}
+
+// Whether the editor's arc object draws the piece from `from` to `to` as it lies.
+bool Reader::drawsAsArc(double from, double to) const
+{
+    if (drawnQuarters_ == 0)
+        return true;
+    const auto quarter = static_cast<unsigned>(std::lround(from / 90)) % 4;
+    return std::abs(to - from - 90) < kTinyAngle && (drawnQuarters_ >> quarter & 1) != 0;
 }
 
 void Reader::finishText()
@@ -459,16 +480,19 @@ std::vector<WideEntity> Reader::widened(double scale)
     wide.reserve(read_.size());
     result_.leftOut.noRadius = 0;
     result_.leftOut.beyondRange = 0;
+    std::size_t arcLines = 0;
     for (const FileEntity& f : read_) {
         if (!dxf::isPlausible(f)) {
             ++result_.leftOut.beyondRange;
             continue;
         }
         WideEntity w = dxf::toWide(f, scale);
-        if (dxf::hasRadius(w))
-            wide.push_back(w);
-        else
+        if (!dxf::hasRadius(w))
             ++result_.leftOut.noRadius;
+        else if (f.asLines)
+            arcLines += dxf::appendArcLines(f, scale, kMostArcLines - std::min(arcLines, kMostArcLines), wide);
+        else
+            wide.push_back(w);
     }
     return wide;
 }

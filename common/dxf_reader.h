@@ -58,6 +58,11 @@ struct DxfReadOptions {
     // end and plumb with its second, in all four quadrants, takes an arc as its pieces in each
     // quadrant: as one piece a half circle would be its diameter.
     bool splitArcs = false;
+    // An editor whose arc object draws only some whole quarters names those it draws (bit n:
+    // the quarter from n * 90 to n * 90 + 90 degrees, y up); every other piece of a split arc
+    // then comes in as short straight lines along it, and the arc is counted as one that came
+    // in as straight lines. None named: every piece comes in as an arc.
+    unsigned drawnQuarters = 0;
     DxfUnknownEntityQuestion ask;
 };
 

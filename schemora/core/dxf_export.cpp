@@ -12,9 +12,11 @@
 #include "schemora/core/sheet_state.h"
 #include "schemora/core/shape_painters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -51,7 +53,7 @@ void writeObject(std::string& out, const DrawObject& o)
     case kObjDot: DxfWriteDot(out, x1, y1); break;
     case kObjEllipse: DxfWriteCircle(out, x1, y1, o.w[2], o.w[3]); break;
     case kObjBus: DxfWriteBus(out, x1, y1, o.w[2], o.w[3]); break;
-    case kObjArc: DxfWriteArc(out, x1, y1, o.w[2], o.w[3]); break;
+    case kObjArc: DxfWriteArcObject(out, x1, y1, o.w[2], o.w[3]); break;
     case kObjTriangle:
         DxfWriteTriangle(out, x1, y1, x1, y1, x1 + o.w[2], y1 + o.w[3], o.rotation(), o.mirrored());
         break;
@@ -67,6 +69,25 @@ void writeObject(std::string& out, const DrawObject& o)
 void DxfWriteBus(std::string& out, int x1, int y1, int x2, int y2)
 {
     DxfWriteLine(out, x1, y1, x2, y2);
+}
+
+void DxfWriteArcObject(std::string& out, int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 || y1 == y2) {
+        DxfWriteLine(out, x1, y1, x2, y2);
+        return;
+    }
+    if ((x2 > x1 && y2 > y1) || (x2 < x1 && y2 < y1)) {
+        DxfWriteArc(out, x1, y1, x2, y2);
+        return;
+    }
+    // The painter exchanges such ends and runs from the second round to the first. Three
+    // quarters of an ellipse come out as a circle's of its larger radius.
+    const long long rx = std::llabs(static_cast<long long>(x2) - x1);
+    const long long ry = std::llabs(static_cast<long long>(y2) - y1);
+    const int start = x2 > x1 ? 0 : 180;
+    const int end = y1 > y2 ? 270 : 90;
+    DxfWriteArcAbout(out, x1, y2, std::max(rx, ry), start, end);
 }
 
 void DxfWriteDot(std::string& out, int x, int y)

@@ -17,6 +17,11 @@ std::string DxfDrawingText();
 
 // The schematic's own entity writers, on top of the shared ones.
 void DxfWriteBus(std::string& out, int x1, int y1, int x2, int y2);
+// The ARC the arc painter draws between these ends: a quarter about the corner plumb with the
+// second end and level with the first when one end lies below and to the right of the other,
+// otherwise three quarters about the corner plumb with the first and level with the second; a
+// LINE when the ends share a coordinate.
+void DxfWriteArcObject(std::string& out, int x1, int y1, int x2, int y2);
 // A 12-unit square.
 void DxfWriteDot(std::string& out, int x, int y);
 // The shaft and a two-stroke head at its end, sized from the width word.

@@ -2,6 +2,13 @@
 
 namespace {
 
+// The arc painter draws a quarter, about the point plumb with one end and level with the other,
+// only between ends of which one lies below and to the right of the other on the sheet (three
+// quarters otherwise). So of a circle's quarters only those from 0 to 90 and from 180 to 270
+// degrees can be an arc object, and only whole: the others, and parts of quarters, come in as
+// lines.
+constexpr unsigned kQuartersAnArcDraws = 0b0101;
+
 int objectType(DxfEntity::Kind kind)
 {
     switch (kind) {
@@ -20,6 +27,8 @@ DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknown
     DxfReadOptions options;
     options.ask = ask;
     options.limit = kDxfReadLimit;
+    options.splitArcs = true;
+    options.drawnQuarters = kQuartersAnArcDraws;
     DxfReadResult read = ReadDxfEntities(file, options);
     DxfObjects result;
     result.scale = read.scale;

@@ -91,11 +91,11 @@ void writeTwoPointElement(std::string& out, const DrawObject& e, const Placement
     case kObjArrow: DxfWriteArrowHead(out, x, y, x2, y2, e.w[6]); break;
     case kObjBus: DxfWriteBus(out, x, y, x2, y2); break;
     case kObjArc:
-        // A quarter arc turned a quarter round runs the other way between its ends.
-        if (p.orientation == 900 || p.orientation == 2700)
-            DxfWriteArc(out, x2, y2, x, y);
+        // The part painter draws a mirrored arc from its second end.
+        if (p.mirror)
+            DxfWriteArcObject(out, x2, y2, x, y);
         else
-            DxfWriteArc(out, x, y, x2, y2);
+            DxfWriteArcObject(out, x, y, x2, y2);
         break;
     default: DxfWriteLine(out, x, y, x2, y2); break;
     }
@@ -213,7 +213,7 @@ void DxfWriteTitleBlock(std::string& out)
         case kObjLine: DxfWriteLine(out, x, y, o.w[2] + dx, o.w[3] + dy); break;
         case kObjRectangle: DxfWriteRect(out, x, y, x + o.w[2], y + o.w[3]); break;
         case kObjEllipse: DxfWriteCircle(out, x, y, o.w[2], o.w[3]); break;
-        case kObjArc: DxfWriteArc(out, x, y, o.w[2] + dx, o.w[3] + dy); break;
+        case kObjArc: DxfWriteArcObject(out, x, y, o.w[2] + dx, o.w[3] + dy); break;
         case kObjText: DxfWriteText(out, x, y, TitleBlockText(o.text), o.w[2], o.w[3]); break;
         default: break;
         }

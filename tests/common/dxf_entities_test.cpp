@@ -96,6 +96,16 @@ TEST(DxfEntities, QuarterArcs)
          "0\nARC\n8\n0\n10\n0.000\n20\n0.000\n40\n0.200\n50\n270\n51\n360\n"},
         {"up and left", 100, 100, 0, 0,
          "0\nARC\n8\n0\n10\n0.000\n20\n-0.200\n40\n0.200\n50\n0\n51\n90\n"},
+        // Quarter ellipses: the circle of the larger radius through the farther end, the
+        // nearer end on its first or last ray.
+        {"wide, down and right", 0, 0, 100, 50,
+         "0\nARC\n8\n0\n10\n0.200\n20\n0.100\n40\n0.200\n50\n206\n51\n270\n"},
+        {"tall, up and left", 50, 100, 0, 0,
+         "0\nARC\n8\n0\n10\n-0.100\n20\n-0.200\n40\n0.200\n50\n0\n51\n64\n"},
+        {"wide, down and left", 100, 0, 0, 50,
+         "0\nARC\n8\n0\n10\n0.000\n20\n0.100\n40\n0.200\n50\n270\n51\n334\n"},
+        {"tall, up and right", 0, 100, 50, 0,
+         "0\nARC\n8\n0\n10\n0.200\n20\n-0.200\n40\n0.200\n50\n116\n51\n180\n"},
         {"one point", 5, 5, 5, 5, ""},
     };
     for (const Case& c : cases) {

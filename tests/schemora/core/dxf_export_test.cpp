@@ -5,6 +5,7 @@
 #include "platform/core/test_ui_host.h"
 #include "schemora/core/dxf_export.h"
 #include "schemora/core/part_painter.h"
+#include "schemora/core/paint_style.h"
 #include "support/decimal_comma_locale.h"
 #include "support/full_disk.h"
 #include "support/python_ezdxf.h"
@@ -164,4 +165,56 @@ assert 'line  break' in texts, texts
 )";
     std::string output;
     EXPECT_EQ(quill_test::runPython(*python, script, "'" + path + "'", &output), 0) << output;
+}
+
+// An arc comes out as the ARC the painter draws: the same centre and the same turn, for ends in
+// each of the four placements (the painter draws three quarters between ends of which neither
+// lies below and to the right of the other), on the sheet and in a part in each orientation,
+// mirrored or not; ends that share a coordinate, which the painter joins straight, as a LINE.
+TEST_F(DxfExport, ArcsComeOutAsThePainterDrawsThem)
+{
+    const std::optional<std::string> python = quill_test::pythonWithEzdxf();
+    if (!python)
+        GTEST_SKIP() << "python3 with ezdxf is not installed (./dev installs python3-ezdxf)";
+    std::vector<PaintedArc> painted;
+    for (const Words& w : {words(kObjArc, 0, 0, 500, 500), words(kObjArc, 1500, 500, 1000, 0),
+                           words(kObjArc, 2000, 500, 2500, 0), words(kObjArc, 3500, 0, 3000, 500)})
+        painted.push_back(paintedArc(state.add(w)));
+    state.add(words(kObjArc, 0, 1000, 500, 1000));   // drawn as a line
+    const int symbol = addSymbol("ARC", {element(words(kObjArc, -1000, -500, -500, 0))});
+    const int placements[] = {0, 900, 1800, 2700, kMirrorBit, kMirrorBit | 900, kMirrorBit | 1800, kMirrorBit | 2700};
+    for (std::size_t i = 0; i < std::size(placements); ++i) {
+        Words w = words(kObjPart + symbol, -3000 + 1500 * static_cast<int>(i % 4), 1500 + 1500 * static_cast<int>(i / 4));
+        w[7] = placements[i];
+        DrawObject& part = state.add(w, "ARC");
+        plat::RecordingDc dc;
+        DrawPartInstance(dc, part, kRolePart);
+        const plat::DcCall* arc = firstCall(dc, "Arc");
+        ASSERT_NE(arc, nullptr);
+        painted.push_back(paintedArcOf(*arc));
+    }
+    const std::string path = folder.file("arcs.dxf");
+    ASSERT_TRUE(ExportDxf(path));
+    const std::string script = R"(import sys, ezdxf
+for e in ezdxf.readfile(sys.argv[1]).modelspace().query('ARC'):
+    d = e.dxf
+    print('%.3f %.3f %.3f %.3f %.3f' % (d.center.x, d.center.y, d.radius, d.start_angle, d.end_angle))
+)";
+    std::string output;
+    ASSERT_EQ(quill_test::runPython(*python, script, "'" + path + "'", &output), 0) << output;
+    std::istringstream written(output);
+    constexpr double kInches = 0.002;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        SCOPED_TRACE(i < 4 ? testing::Message() << "sheet arc " << i : testing::Message() << "part placement " << i - 4);
+        const PaintedArc& p = painted[i];
+        double cx = 0, cy = 0, radius = 0, start = 0, end = 0;
+        ASSERT_TRUE(written >> cx >> cy >> radius >> start >> end) << output;
+        EXPECT_NEAR(cx, p.cx * kInches, 0.002);
+        EXPECT_NEAR(cy, -p.cy * kInches, 0.002);
+        EXPECT_NEAR(radius, p.rx * kInches, 0.002);
+        EXPECT_NEAR(start, p.start, 0.5);
+        EXPECT_NEAR(std::fmod(end, 360), std::fmod(p.end, 360), 0.5);
+    }
+    std::string more;
+    EXPECT_FALSE(written >> more) << "no ARC where the painter draws a line";
 }

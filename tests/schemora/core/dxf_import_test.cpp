@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -365,4 +366,86 @@ TEST_F(DxfOpenChecks, ImportedWiresMeetingInATGetTheirDotAtOnce)
     auto* back = dynamic_cast<CSchemoraDoc*>(harness.app().OpenDocumentFile(saved));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->data().objectCount, count);
+}
+
+// An arc object is a quarter of a circle only from 0 to 90 or from 180 to 270 degrees: a DXF
+// arc comes in as it lies in the file, split at the quadrants, each such whole quarter as an
+// arc object about the arc's own centre, every other piece as short lines along the arc; the
+// summary counts the arcs that came in as lines.
+TEST_F(DxfOpenChecks, ArcsComeInAsTheyLie)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    const auto arc = [](const char* start, const char* end, const char* extra = "") {
+        return std::string("0\nARC\n10\n0\n20\n0\n40\n2\n50\n") + start + "\n51\n" + end + "\n" + extra;
+    };
+    const char* below = "210\n0\n220\n0\n230\n-1\n";
+    struct Case {
+        const char* name;
+        std::string entity;
+        double span;                      // degrees the arc covers
+        std::vector<int> quarters;        // the whole quarters that come in as arc objects, by start angle
+        bool straight;                    // some of it comes in as lines
+    };
+    const Case cases[] = {
+        {"0 to 90", arc("0", "90"), 90, {0}, false},
+        {"90 to 180", arc("90", "180"), 90, {}, true},
+        {"180 to 270", arc("180", "270"), 90, {180}, false},
+        {"270 to 360", arc("270", "360"), 90, {}, true},
+        {"0 to 90 seen from below (90 to 180)", arc("0", "90", below), 90, {}, true},
+        {"270 to 360 seen from below (180 to 270)", arc("270", "360", below), 90, {180}, false},
+        {"a half circle", arc("0", "180"), 180, {0}, true},
+        {"across 0 degrees", arc("315", "45"), 90, {}, true},
+        {"part of a quarter", arc("10", "80"), 70, {}, true},
+        {"ends that meet", arc("-90", "270"), 360, {0, 180}, true},
+    };
+    // A line along the top, from (-3, 3) to (3, 3), tells where the arc's centre (0, 0) and
+    // its radius of 2 come in, halved and moved as the import takes them.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.clearEvents();
+        CSchemoraDoc* doc = open(harness, "arc.dxf", DxfFile(DxfLine(-3, 3, 3, 3) + c.entity));
+        ASSERT_NE(doc, nullptr);
+        const auto& objects = doc->data().objects;
+        ASSERT_GE(doc->data().objectCount, 2);
+        const DrawObject& top = objects[1];
+        ASSERT_EQ(top.type(), kObjLine);
+        const double unit = (top.w[2] - top.w[0]) / 6.0;
+        const double kCx = (top.w[0] + top.w[2]) / 2.0, kCy = top.w[1] + 3 * unit, kRadius = 2 * unit;
+        EXPECT_NEAR(kRadius, 1000, 1) << "inches at 1000 units, halved";
+        std::vector<int> quarters;
+        double covered = 0;
+        int lines = 0;
+        for (int i = 2; i <= doc->data().objectCount; ++i) {
+            SCOPED_TRACE(i);
+            const DrawObject& o = objects[static_cast<size_t>(i)];
+            if (o.type() == kObjArc) {
+                const PaintedArc painted = paintedArc(o);
+                EXPECT_NEAR(painted.cx, kCx, 1);
+                EXPECT_NEAR(painted.cy, kCy, 1);
+                EXPECT_NEAR(painted.rx, kRadius, 1);
+                EXPECT_NEAR(painted.ry, kRadius, 1);
+                EXPECT_NEAR(std::fmod(painted.end - painted.start + 360, 360), 90, 0.2) << "a quarter";
+                quarters.push_back(static_cast<int>(std::lround(painted.start)));
+                covered += 90;
+                continue;
+            }
+            ASSERT_EQ(o.type(), kObjLine);
+            ++lines;
+            for (const auto& [x, y] : {std::pair{o.w[0], o.w[1]}, std::pair{o.w[2], o.w[3]}})
+                EXPECT_NEAR(std::hypot(x - kCx, y - kCy), kRadius, 1.5) << "a line end on the arc";
+            const double from = sheetAngle(kCx, kCy, o.w[0], o.w[1]);
+            const double to = sheetAngle(kCx, kCy, o.w[2], o.w[3]);
+            const double turn = std::fmod(to - from + 360, 360);
+            const double step = std::min(turn, 360 - turn);
+            EXPECT_LT(step, 10) << "short lines";
+            covered += step;
+        }
+        EXPECT_EQ(quarters, c.quarters);
+        EXPECT_NEAR(covered, c.span, 0.5) << "the whole arc, once";
+        EXPECT_GE(lines, c.straight ? 4 : 0);
+        EXPECT_EQ(host.messageBoxes(), c.straight ? std::vector<std::string>{"Left out of the DXF file:\n1 arc came in "
+                                                                             "as straight lines"}
+                                                  : std::vector<std::string>{});
+    }
 }

@@ -183,7 +183,8 @@ TEST(DxfReader, EntitiesSeenFromBelowComeInWhereTheyLie)
         "0\nCIRCLE\n10\n3\n20\n1\n40\n0.5\n0\nEOF\n";
     const DxfObjects read1 = read(mirrored);
     const DxfObjects read2 = read(asDrawn);
-    ASSERT_EQ(read1.objects.size(), 9u);
+    // The arcs from 90 to 180 and from 170 to 190 degrees come in as lines along them.
+    ASSERT_EQ(read1.objects.size(), 23u);
     ASSERT_EQ(read2.objects.size(), read1.objects.size());
     for (std::size_t i = 0; i < read1.objects.size(); ++i) {
         SCOPED_TRACE(i);
@@ -214,7 +215,7 @@ TEST(DxfReader, PolylinesComeInAsTheLinesTheyDraw)
     EXPECT_EQ(result.leftOut.kinds, (std::map<std::string, int>{{"POLYLINE mesh", 1}}));
     EXPECT_EQ(result.leftOut.straightArcs, 2);
     EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
-              "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 polyline arcs came in as straight lines");
+              "Left out of the DXF file:\n1 POLYLINE mesh entity\n2 arcs came in as straight lines");
 }
 
 // What a layout draws on its sheet (paper space, group 67 = 1: a frame, a title block) lies in
@@ -233,4 +234,18 @@ TEST(DxfReader, OnlyTheModelSpaceComesIn)
     EXPECT_EQ(result.leftOut.paperSpace, 3);
     EXPECT_EQ(DxfLeftOutSummary(result.leftOut, "a drawing"),
               "Left out of the DXF file:\n3 entities of the paper space (only the model space is read)");
+}
+
+// A file of many arcs the arc object cannot draw does not take a dozen lines an arc without
+// end: past far more than a drawing holds, each further piece comes in as its chord.
+TEST(DxfReader, ArcsTakeNoMoreLinesThanADrawingCouldHold)
+{
+    constexpr int kArcs = 6000;   // 26 objects each when all come in as short lines
+    std::string file;
+    for (int i = 0; i < kArcs; ++i)
+        file += "0\nARC\n10\n0\n20\n0\n40\n1\n50\n0\n51\n360\n";
+    const DxfObjects result = read(file);
+    EXPECT_EQ(result.leftOut.straightArcs, kArcs);
+    EXPECT_GT(result.objects.size(), std::size_t{1} << 16);
+    EXPECT_LT(result.objects.size(), std::size_t{1} << 17);
 }

@@ -5,12 +5,16 @@
 #include "platform/gdi/recording_dc.h"
 #include "schemora/core/app_state.h"
 #include "schemora/core/current_document.h"
+#include "schemora/core/paint_style.h"
 #include "schemora/core/settings.h"
+#include "schemora/core/shape_painters.h"
 #include "schemora/core/sheet_state.h"
 #include "schemora/core/symbol_elements.h"
 #include "support/default_stores.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,6 +174,38 @@ inline const plat::DcCall* firstCall(const plat::RecordingDc& dc, std::string_vi
         if (c.name == name)
             return &c;
     return nullptr;
+}
+
+// The angle in degrees, 0 to 360 counter-clockwise as the sheet shows it (and a DXF file
+// holds it), of (x, y) seen from (cx, cy).
+inline double sheetAngle(double cx, double cy, double x, double y)
+{
+    const double a = std::atan2(cy - y, x - cx) * 180 / std::numbers::pi;
+    return a < -1e-9 ? a + 360 : a;
+}
+
+// What the arc painter draws for an arc object: the centre and radii of its ellipse, and the
+// angles its ends lie at, in its drawing direction (counter-clockwise); all 0 when it draws a
+// line.
+struct PaintedArc {
+    double cx = 0, cy = 0, rx = 0, ry = 0, start = 0, end = 0;
+};
+
+// An Arc call of a recording as what it draws.
+inline PaintedArc paintedArcOf(const plat::DcCall& arc)
+{
+    const std::vector<int>& a = arc.args;
+    const double cx = (a[0] + a[2]) / 2.0, cy = (a[1] + a[3]) / 2.0;
+    return {cx, cy, std::abs(a[2] - a[0]) / 2.0, std::abs(a[3] - a[1]) / 2.0, sheetAngle(cx, cy, a[4], a[5]),
+            sheetAngle(cx, cy, a[6], a[7])};
+}
+
+inline PaintedArc paintedArc(const DrawObject& o)
+{
+    plat::RecordingDc dc;
+    DrawArc(dc, o.w[0], o.w[1], o.w[2], o.w[3], kRoleTop, 0, o.w[7], o.w[6]);
+    const plat::DcCall* arc = firstCall(dc, "Arc");
+    return arc ? paintedArcOf(*arc) : PaintedArc{};
 }
 
 }  // namespace paint_test
