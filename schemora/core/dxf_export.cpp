@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +89,24 @@ void DxfWriteArcObject(std::string& out, int x1, int y1, int x2, int y2)
     const int start = x2 > x1 ? 0 : 180;
     const int end = y1 > y2 ? 270 : 90;
     DxfWriteArcAbout(out, x1, y2, std::max(rx, ry), start, end);
+}
+
+void DxfWriteArcFigure(std::string& out, const ArcFigure& f)
+{
+    if (f.straight) {
+        DxfWriteLine(out, f.start.x, f.start.y, f.end.x, f.end.y);
+        return;
+    }
+    const double cx = (static_cast<double>(f.corner1.x) + f.corner2.x) / 2;
+    const double cy = (static_cast<double>(f.corner1.y) + f.corner2.y) / 2;
+    const long long radius = std::max(std::llabs(static_cast<long long>(f.corner2.x) - f.corner1.x),
+                                      std::llabs(static_cast<long long>(f.corner2.y) - f.corner1.y)) / 2;
+    // The file's y runs up: a ray's angle is taken with y turned over.
+    const auto degrees = [&](plat::Point ray) {
+        const double a = std::atan2(cy - ray.y, ray.x - cx) * 180 / std::numbers::pi;
+        return static_cast<int>(std::lround(a < 0 ? a + 360 : a)) % 360;
+    };
+    DxfWriteArcAbout(out, std::llround(cx), std::llround(cy), radius, degrees(f.start), degrees(f.end));
 }
 
 void DxfWriteDot(std::string& out, int x, int y)

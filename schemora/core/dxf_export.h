@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct ArcFigure;
+
 // Writes the DXF file (".DXF" appended to a file name without an extension). Reports "Can't
 // open file %1" and returns false when the file cannot be written; otherwise shows "Saved %d
 // DXF elements" in a box and on the status bar.
@@ -22,6 +24,9 @@ void DxfWriteBus(std::string& out, int x1, int y1, int x2, int y2);
 // otherwise three quarters about the corner plumb with the first and level with the second; a
 // LINE when the ends share a coordinate.
 void DxfWriteArcObject(std::string& out, int x1, int y1, int x2, int y2);
+// The ARC of an arc figure (a part's placed symbol arc): about the middle of its box, with the
+// larger of its radii, from its start ray to its end ray; a LINE when it is straight.
+void DxfWriteArcFigure(std::string& out, const ArcFigure& figure);
 // A 12-unit square.
 void DxfWriteDot(std::string& out, int x, int y);
 // The shaft and a two-stroke head at its end, sized from the width word.

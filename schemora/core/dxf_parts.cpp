@@ -91,11 +91,7 @@ void writeTwoPointElement(std::string& out, const DrawObject& e, const Placement
     case kObjArrow: DxfWriteArrowHead(out, x, y, x2, y2, e.w[6]); break;
     case kObjBus: DxfWriteBus(out, x, y, x2, y2); break;
     case kObjArc:
-        // The part painter draws a mirrored arc from its second end.
-        if (p.mirror)
-            DxfWriteArcObject(out, x2, y2, x, y);
-        else
-            DxfWriteArcObject(out, x, y, x2, y2);
+        DxfWriteArcFigure(out, PlacedArcFigure(e.w[0], e.w[1], e.w[2], e.w[3], e.w[7], p.orientation, p.mirror));
         break;
     default: DxfWriteLine(out, x, y, x2, y2); break;
     }

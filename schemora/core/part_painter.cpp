@@ -205,11 +205,8 @@ bool drawStrokeElement(plat::Dc& dc, const DrawObject& e, const Placement& p, in
         DrawLine(dc, x, y, x2, y2, role, plat::kPsSolid, 18);
         return true;
     case kObjArc:
-        transformed(e, e.w[2], e.w[3], p, &x2, &y2);
-        if (p.mirror)
-            DrawArc(dc, x2, y2, x, y, role, e.w[5], e.w[7], e.w[6]);
-        else
-            DrawArc(dc, x, y, x2, y2, role, e.w[5], e.w[7], e.w[6]);
+        DrawArcFigure(dc, PlacedArcFigure(e.w[0], e.w[1], e.w[2], e.w[3], e.w[7], p.orientation, p.mirror), role,
+                      e.w[5], e.w[6]);
         return true;
     case kObjText: drawElementText(dc, e, p, x, y); return false;
     default: return false;
@@ -405,6 +402,26 @@ bool InstanceReferenceHidden(const DrawObject& instance)
 {
     const PartSymbol* symbol = symbolOf(instance);
     return (gateWord(instance) & kReferenceHiddenBit) != 0 || (symbol && symbol->w[15] == 1);
+}
+
+ArcFigure PlacedArcFigure(int x1, int y1, int x2, int y2, int bulge, int orientation, bool mirror)
+{
+    const auto place = [&](plat::Point& point) {
+        TransformPartPoint(point.x, point.y, &point.x, &point.y, orientation, mirror ? 1 : 0);
+    };
+    if (!IsRightAngle(orientation)) {
+        plat::Point a{x1, y1}, b{x2, y2};
+        place(a);
+        place(b);
+        return mirror ? ArcFigureOf(b.x, b.y, a.x, a.y, bulge) : ArcFigureOf(a.x, a.y, b.x, b.y, bulge);
+    }
+    ArcFigure figure = ArcFigureOf(x1, y1, x2, y2, bulge);
+    for (plat::Point* point : {&figure.corner1, &figure.corner2, &figure.start, &figure.end})
+        place(*point);
+    // A mirror turns counterclockwise into clockwise: the arc then runs from its other end.
+    if (mirror && !figure.straight)
+        std::swap(figure.start, figure.end);
+    return figure;
 }
 
 void DrawPartInstance(plat::Dc& dc, DrawObject& instance, int role)

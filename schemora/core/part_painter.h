@@ -4,6 +4,7 @@
 // reference and value labels.
 
 #include "schemora/core/draw_object.h"
+#include "schemora/core/shape_painters.h"
 
 #include "platform/gdi/dc.h"
 
@@ -24,6 +25,10 @@ inline constexpr int kHiddenSettingHide = 517;
 // up by name: found, it takes its symbol's kind and label anchor; not found, it is reported
 // ("Something wrong with part:%s") and deleted (kind 0).
 void DrawPartInstance(plat::Dc& dc, DrawObject& instance, int role);
+// A symbol arc from (x1, y1) to (x2, y2) placed about g_partOrigin: in a right-angle
+// orientation its figure is turned and mirrored whole, so the part shows the quarter the symbol
+// shows; in any other orientation its ends are placed (the second first when mirrored).
+ArcFigure PlacedArcFigure(int x1, int y1, int x2, int y2, int bulge, int orientation, bool mirror);
 // Draws the symbol elements first..last about g_partOrigin in two passes (bodies, then lines,
 // texts and the rest).
 void DrawSymbolElements(plat::Dc& dc, int role, int first, int last, int orientation, bool mirror,

@@ -183,15 +183,27 @@ ArcGeometry arcGeometry(int x1, int y1, int x2, int y2, int bulge)
 
 }  // namespace
 
-void DrawArc(plat::Dc& dc, int x1, int y1, int x2, int y2, int role, int style, int bulge, int width)
+ArcFigure ArcFigureOf(int x1, int y1, int x2, int y2, int bulge)
 {
-    if (x1 == x2 || y1 == y2) {
-        DrawLine(dc, x1, y1, x2, y2, role, style, width);
+    if (x1 == x2 || y1 == y2)
+        return {true, {x1, y1}, {x2, y2}, {x1, y1}, {x2, y2}};
+    const ArcGeometry a = arcGeometry(x1, y1, x2, y2, bulge);
+    return {false, {a.x1, a.y2}, {a.farX, a.farY}, {a.x1, a.y1}, {a.x2, a.y2}};
+}
+
+void DrawArcFigure(plat::Dc& dc, const ArcFigure& f, int role, int style, int width)
+{
+    if (f.straight) {
+        DrawLine(dc, f.start.x, f.start.y, f.end.x, f.end.y, role, style, width);
         return;
     }
-    const ArcGeometry a = arcGeometry(x1, y1, x2, y2, bulge);
     ScopedPen pen(dc, MakePen(role, style, width));
-    dc.Arc(a.x1, a.y2, a.farX, a.farY, a.x1, a.y1, a.x2, a.y2);
+    dc.Arc(f.corner1.x, f.corner1.y, f.corner2.x, f.corner2.y, f.start.x, f.start.y, f.end.x, f.end.y);
+}
+
+void DrawArc(plat::Dc& dc, int x1, int y1, int x2, int y2, int role, int style, int bulge, int width)
+{
+    DrawArcFigure(dc, ArcFigureOf(x1, y1, x2, y2, bulge), role, style, width);
 }
 
 plat::Rect ArcOuterBox(int x1, int y1, int x2, int y2, int bulge)

@@ -26,6 +26,17 @@ void DrawRotatedRoundRect(plat::Dc& dc, int cx, int cy, int x1, int y1, int x2, 
 void DrawEllipse(plat::Dc& dc, int cx, int cy, int rx, int ry, int role, int style, int fill, int width);
 // A quarter-ellipse arc from (x1, y1) to (x2, y2); bulge 20 to 30 shapes small arcs.
 void DrawArc(plat::Dc& dc, int x1, int y1, int x2, int y2, int role, int style, int bulge, int width);
+// What DrawArc draws between two ends, as points: two opposite corners of the ellipse's box and
+// the start and end rays, the arc running counterclockwise from start to end. A part's symbol
+// arc is drawn by turning (and mirroring) these points, so that it keeps its shape in every
+// placement; its ends alone would not tell which quarter to draw. Ends sharing an x or a y
+// are joined straight.
+struct ArcFigure {
+    bool straight = false;
+    plat::Point corner1, corner2, start, end;
+};
+ArcFigure ArcFigureOf(int x1, int y1, int x2, int y2, int bulge);
+void DrawArcFigure(plat::Dc& dc, const ArcFigure& figure, int role, int style, int width);
 // A box that holds all DrawArc draws for these ends and bulge: the ends and the box of the
 // ellipse the arc is taken from.
 plat::Rect ArcOuterBox(int x1, int y1, int x2, int y2, int bulge);

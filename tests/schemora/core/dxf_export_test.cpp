@@ -192,6 +192,9 @@ TEST_F(DxfExport, ArcsComeOutAsThePainterDrawsThem)
         const plat::DcCall* arc = firstCall(dc, "Arc");
         ASSERT_NE(arc, nullptr);
         painted.push_back(paintedArcOf(*arc));
+        // The symbol's quarter stays a quarter, turned and mirrored with the part.
+        const double sweep = std::fmod(painted.back().end - painted.back().start + 360, 360);
+        EXPECT_NEAR(sweep, 90, 0.5) << "placement " << placements[i];
     }
     const std::string path = folder.file("arcs.dxf");
     ASSERT_TRUE(ExportDxf(path));
