@@ -41,7 +41,7 @@ void inductor(SymbolBuilder& b)
 {
     twoPins(b);
     for (int x = -50; x < 50; x += 25)
-        b.arc(x, 0, x + 25, 0);
+        b.curve(x + 12.5, 0, 12.5, 12.5, 180, 360, 6);
     b.text(-20, -40, "L?").attribute(";Inductor").attribute("%package IND400");
 }
 
@@ -212,9 +212,9 @@ void gateBody(SymbolBuilder& b, bool inverting, bool orShape, int inputs)
     } else {
         b.pin(-100, -50, -50, -50, "1").pin(-100, 50, -50, 50, "2");
         if (orShape)
-            b.arc(-50, -60, -50, 60).arc(-50, -60, 60, 0).arc(-50, 60, 60, 0);
+            b.line(-50, -60, -50, 60).curve(-50, 0, 110, 60, -90, 90, 16);
         else
-            b.line(-50, -60, -50, 60).line(-50, -60, 0, -60).line(-50, 60, 0, 60).arc(0, -60, 60, 0).arc(0, 60, 60, 0);
+            b.line(-50, -60, -50, 60).line(-50, -60, 0, -60).line(-50, 60, 0, 60).curve(0, 0, 60, 60, -90, 90, 12);
     }
     const int out = inputs == 1 ? 30 : 60;
     if (inverting)

@@ -3,6 +3,9 @@
 #include "schemora/core/library_elements.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace {
 
@@ -87,6 +90,21 @@ SymbolBuilder& SymbolBuilder::arc(int x1, int y1, int x2, int y2)
     auto w = words(kObjArc, x1, y1, kOriginX + x2, kOriginY + y2);
     w[6] = 6;
     return add(MakeDrawObject(w, nullptr));
+}
+
+SymbolBuilder& SymbolBuilder::curve(double cx, double cy, double rx, double ry, int fromDegrees, int toDegrees, int lines)
+{
+    const auto at = [&](int k) {
+        const double a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<double>(k) / lines) * std::numbers::pi / 180;
+        return std::pair{static_cast<int>(std::lround(cx + rx * std::cos(a))),
+                         static_cast<int>(std::lround(cy + ry * std::sin(a)))};
+    };
+    for (int k = 0; k < lines; ++k) {
+        const auto [x1, y1] = at(k);
+        const auto [x2, y2] = at(k + 1);
+        line(x1, y1, x2, y2);
+    }
+    return *this;
 }
 
 SymbolBuilder& SymbolBuilder::arrow(int x1, int y1, int x2, int y2)

@@ -24,6 +24,10 @@ public:
     SymbolBuilder& rect(int x, int y, int w, int h, int width = 6);
     SymbolBuilder& ellipse(int cx, int cy, int rx, int ry, int fill = 0);
     SymbolBuilder& arc(int x1, int y1, int x2, int y2);
+    // Short lines along the ellipse about (cx, cy) from one angle to another (degrees, y down),
+    // where an arc element cannot draw the curve: it draws a quarter only between ends of which
+    // one lies below and to the right of the other.
+    SymbolBuilder& curve(double cx, double cy, double rx, double ry, int fromDegrees, int toDegrees, int lines);
     SymbolBuilder& arrow(int x1, int y1, int x2, int y2);
     SymbolBuilder& polygon(std::initializer_list<std::pair<int, int>> points, int fill = 0);
     SymbolBuilder& text(int x, int y, std::string_view text, int size = 10);
