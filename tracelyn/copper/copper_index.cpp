@@ -1,15 +1,12 @@
 #include "tracelyn/copper/copper_index.h"
 
+#include "common/rounding.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
 
 namespace {
 
-int32_t saturated(int64_t v)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 // Half a width, rounded up, and one unit more for the rounding of the distance tests; a
 // negative width reaches no further than the centre line.
@@ -34,8 +31,8 @@ ExtentBox PointBox(int32_t x, int32_t y, int64_t grow)
 
 ExtentBox SegmentBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int64_t grow)
 {
-    return {saturated(int64_t{std::min(x1, x2)} - grow), saturated(int64_t{std::min(y1, y2)} - grow),
-            saturated(int64_t{std::max(x1, x2)} + grow), saturated(int64_t{std::max(y1, y2)} + grow)};
+    return {SaturatedInt32(int64_t{std::min(x1, x2)} - grow), SaturatedInt32(int64_t{std::min(y1, y2)} - grow),
+            SaturatedInt32(int64_t{std::max(x1, x2)} + grow), SaturatedInt32(int64_t{std::max(y1, y2)} + grow)};
 }
 
 CopperIndex::CopperIndex(std::span<const CopperPad> pads)
@@ -46,8 +43,8 @@ CopperIndex::CopperIndex(std::span<const CopperPad> pads)
     for (size_t p = 0; p < pads.size(); ++p) {
         const CopperPad& pad = pads[p];
         const int64_t hx = halfReach(pad.sizeX), hy = halfReach(pad.sizeY);
-        const ExtentBox box{saturated(int64_t{pad.x} - hx), saturated(int64_t{pad.y} - hy),
-                            saturated(int64_t{pad.x} + hx), saturated(int64_t{pad.y} + hy)};
+        const ExtentBox box{SaturatedInt32(int64_t{pad.x} - hx), SaturatedInt32(int64_t{pad.y} - hy),
+                            SaturatedInt32(int64_t{pad.x} + hx), SaturatedInt32(int64_t{pad.y} + hy)};
         pads_.set(static_cast<int>(p) + 1, SlotExtent::inside(box));
     }
 }

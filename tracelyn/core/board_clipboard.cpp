@@ -1,6 +1,7 @@
 #include "tracelyn/core/board_clipboard.h"
 
 #include "common/clipboard_block.h"
+#include "common/rounding.h"
 #include "common/string_helpers.h"
 #include "platform/core/ui_host.h"
 #include "tracelyn/core/board_clipboard_block.h"
@@ -81,7 +82,6 @@ void fillRecord(BoardObject& o, const ClipboardEntry& e)
     }
 }
 
-int32_t clampedWord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Objects copied from a larger board may lie beyond this board's work area, where nothing shows
 // or routes them: the pasted group moves inside it as a whole, and the view goes to it.
@@ -99,8 +99,8 @@ void keepPasteInsideWorkArea(int first, int last)
     for (int i = first; i <= last; ++i)
         OffsetBoardObject(g_board.objects[i], dx, dy);
     CentreViewOn(box, dx, dy);
-    int32_t left = clampedWord(int64_t{box.left} + dx), top = clampedWord(int64_t{box.top} + dy);
-    int32_t right = clampedWord(int64_t{box.right} + dx), bottom = clampedWord(int64_t{box.bottom} + dy);
+    int32_t left = SaturatedInt32(int64_t{box.left} + dx), top = SaturatedInt32(int64_t{box.top} + dy);
+    int32_t right = SaturatedInt32(int64_t{box.right} + dx), bottom = SaturatedInt32(int64_t{box.bottom} + dy);
     BoardToCursorSpace(left, top);
     BoardToCursorSpace(right, bottom);
     g_gesture.band = {left, top, right, bottom};

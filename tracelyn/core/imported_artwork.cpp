@@ -1,6 +1,7 @@
 #include "tracelyn/core/imported_artwork.h"
 
 #include "common/pcb/board_records.h"
+#include "common/rounding.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_mapping.h"
 #include "tracelyn/core/board_state.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int64_t kUnitsPerMil = 10;
 
-int32_t clampedWord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 struct HalfArea {
     int64_t width, height;
@@ -106,8 +106,8 @@ BoardBox ExtentOfObjects(int first, int last)
 
 void CentreViewOn(const BoardBox& b, int32_t dx, int32_t dy)
 {
-    int32_t cx = clampedWord(int64_t{b.left} / 2 + b.right / 2 + dx);
-    int32_t cy = clampedWord(int64_t{b.top} / 2 + b.bottom / 2 + dy);
+    int32_t cx = SaturatedInt32(int64_t{b.left} / 2 + b.right / 2 + dx);
+    int32_t cy = SaturatedInt32(int64_t{b.top} / 2 + b.bottom / 2 + dy);
     WorldToScreen(cx, cy);
     g_board.viewOriginX = cx;
     g_board.viewOriginY = cy;
@@ -122,8 +122,8 @@ int32_t ShiftIntoWorkArea(int32_t low, int32_t high, int32_t half)
 {
     const int64_t lo = low, hi = high, h = half;
     if (lo < -h || hi - lo > 2 * h)
-        return clampedWord(-h - lo);
-    return hi > h ? clampedWord(h - hi) : 0;
+        return SaturatedInt32(-h - lo);
+    return hi > h ? SaturatedInt32(h - hi) : 0;
 }
 
 ImportedArtworkPlacement PlaceImportedArtwork(int first, int last)

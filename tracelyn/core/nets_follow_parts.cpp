@@ -23,10 +23,11 @@ bool SelectionHoldsPart(int count)
     return false;
 }
 
-void ReloadNetsForMovedParts()
+bool ReloadNetsForMovedParts()
 {
     if (!BoardHasNets())
-        return;
+        return false;
     LoadNetsForDocument();
     RedrawActiveFrame();
+    return true;
 }

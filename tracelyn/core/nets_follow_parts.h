@@ -9,5 +9,6 @@ bool BoardHasNets();
 // Whether any of the first `count` entries of the selection is a placed part.
 bool SelectionHoldsPart(int count);
 
-// Reloads the board's nets for the active document and redraws it, when it has nets.
-void ReloadNetsForMovedParts();
+// Reloads the board's nets for the active document and redraws it, when it has nets; true when
+// it did (the caller's own redraw is then done already).
+bool ReloadNetsForMovedParts();

@@ -1,5 +1,6 @@
 #include "tracelyn/core/paint_extent.h"
 
+#include "common/rounding.h"
 #include "platform/gdi/dc.h"
 #include "tracelyn/core/board_mapping.h"
 #include "tracelyn/core/board_object.h"
@@ -59,14 +60,10 @@ int64_t magnitude(int64_t v)
     return v < 0 ? -v : v;
 }
 
-int32_t saturated(int64_t v)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 SlotExtent extentOf(const Reach& r)
 {
-    return SlotExtent::inside({saturated(r.left), saturated(r.top), saturated(r.right), saturated(r.bottom)});
+    return SlotExtent::inside({SaturatedInt32(r.left), SaturatedInt32(r.top), SaturatedInt32(r.right), SaturatedInt32(r.bottom)});
 }
 
 std::string_view boundedText(const void* data)
@@ -401,8 +398,8 @@ ExtentBox PaintArea(const plat::Dc& dc)
     const int64_t u = BoardUnitsPerLogical();
     const int64_t left = std::min(clip.left, clip.right), right = std::max(clip.left, clip.right);
     const int64_t top = std::min(clip.top, clip.bottom), bottom = std::max(clip.top, clip.bottom);
-    return {saturated((left - slack) * u), saturated((top - slack) * u), saturated((right + slack) * u),
-            saturated((bottom + slack) * u)};
+    return {SaturatedInt32((left - slack) * u), SaturatedInt32((top - slack) * u), SaturatedInt32((right + slack) * u),
+            SaturatedInt32((bottom + slack) * u)};
 }
 
 bool MayPaintIn(const SlotExtent& extent, const ExtentBox& area)

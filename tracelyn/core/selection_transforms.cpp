@@ -251,9 +251,8 @@ void TransformSelection(int command)
         ComputeSelectionRect(1);
     }
     MarkBoardModified();
-    RedrawActiveFrame();
-    if (SelectionHoldsPart(n))
-        ReloadNetsForMovedParts();
+    if (!SelectionHoldsPart(n) || !ReloadNetsForMovedParts())
+        RedrawActiveFrame();
 }
 
 void EraseObject(int n)

@@ -153,8 +153,8 @@ void CMainFrame::OnRegrid()
     if (!GetActiveDocument())
         return;
     RegridObjects();
-    ReloadNetsForMovedParts();
-    RedrawActiveFrame();
+    if (!ReloadNetsForMovedParts())
+        RedrawActiveFrame();
 }
 
 void CMainFrame::OnStatistics()
