@@ -11,6 +11,7 @@
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/copper/copper_connectivity.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
+#include "tests/tracelyn/output/gerbv_run.h"
 #include "tests/tracelyn/output/routed_films.h"
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/core/board_append.h"
@@ -18,6 +19,7 @@
 #include "tracelyn/core/board_selection.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_view_state.h"
+#include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/route/router_dialogs.h"
 
 #include <algorithm>
@@ -297,6 +299,126 @@ TEST_F(StarterBoardRoute, RoutesLaidAfterACopperPourKeepClearOfIt)
     expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
+}
+
+// A four-layer board: Top and L1 routed with layer-pair vias, the VCC and Ground planes joining
+// the supplies Schemora names "Vcc" and "GROUND", through holes and a surface part among them.
+// The router counts the supplies routed through their planes; Aux > Check agrees, the films
+// the real window writes join every net whole on the copper and the planes with no two nets
+// joined, and gerbv reads every film and drill file. A thermal taken away opens its pin on the
+// films and in the check alike.
+TEST_F(StarterBoardRoute, AFourLayerBoardWithPlanesAndLayerPairViasMakesWholeNetsOnItsFilms)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    const std::vector<std::string> nets = {
+        "Vcc----u1-8,u2-8,u3-1,u4-1", "GROUND----u1-4,u2-4,u3-2", "S1----u1-1,u2-5", "S2----u1-2,u5-1",
+        "S3----u2-1,u5-2",           "S4----u1-3,u3-3",          "S5----u2-3,u3-4", "S6----u4-2,u1-5",
+        "S7----u1-6,u2-7",           "S8----u1-7,u2-6"};
+    std::string text = "Netlist for design: planes.pic\nTime: 12:00\nDate: 1/01/25 Wed\nProcessing time:  0\n"
+                       "Number of signals found=" + std::to_string(nets.size()) + "\n";
+    for (const std::string& net : nets)
+        text += net + "\n";
+    folder.write("starter.net", text);
+    folder.write("starter.ref", "U1 STARTER\\PART 1 DIP8\nU2 STARTER\\PART 1 DIP8\nU3 STARTER\\PART 1 HDR1X4\n"
+                                "U4 STARTER\\PART 1 0805\nU5 STARTER\\PART 1 AXIAL0.4\n");
+    g_boardFolders.libraryFolder = plat::withTrailingSeparator(folder.file("PACKAGES"));
+    const PlacementReport placed =
+        PlaceDesign({folder.file("starter.ref"), folder.file("starter.net"), folder.file("starter.tlz"), true});
+    ASSERT_TRUE(placed.written) << placed.refusal;
+
+    // Opened from the command line, the offered run: Top and L1, layer-pair vias, VCC and Ground.
+    host.answerDialog([](plat::Dialog& d) {
+        for (int layer = 0; layer < 16; ++layer)
+            d.CheckDlgButton(tly::kIdcBatchLayerFirst + layer, layer <= 1 ? 1 : 0);
+        d.CheckDlgButton(tly::kIdcBatchBuried, 1);
+        d.CheckDlgButton(tly::kIdcBatchVcc, 1);
+        d.CheckDlgButton(tly::kIdcBatchGround, 1);
+        return d.PressButton(plat::kIdOk);
+    });
+    host.answerMessageBox(plat::kIdNo);
+    host.answerMessageBox(plat::kIdOk);
+    host.answerMessageBox(plat::kIdNo);
+    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    ASSERT_TRUE(harness.start());
+
+    int pairVias = 0, thermals = 0;
+    for (int i = 1; i <= g_board.count; ++i) {
+        const BoardObject& o = g_board.objects[i];
+        pairVias += o.kind() == kKindPad && (o.w[5] & 15) == kPadPairVia;
+        thermals += o.kind() == kKindPad && (o.w[5] & 15) == kPadThermal;
+    }
+    ASSERT_GT(pairVias, 0) << "no route changed layer";
+    // Both supplies are recognised by the names Schemora writes, and every one of their
+    // connections is counted routed.
+    const int vcc = g_netlist.powerNets[kPowerNetVcc], ground = g_netlist.powerNets[kPowerNetGround];
+    ASSERT_GE(vcc, 0);
+    ASSERT_GE(ground, 0);
+    int supplyConnections = 0;
+    for (const NetConnection& k : ConnectionTable().first(static_cast<size_t>(g_router.ratsNestCount))) {
+        if (k.net != vcc && k.net != ground)
+            continue;
+        ++supplyConnections;
+        EXPECT_EQ(k.routeState, 0) << k.name1 << " to " << k.name2;
+    }
+    EXPECT_EQ(supplyConnections, 5);
+    EXPECT_EQ(thermals, 7) << "one per supply pin";
+    const copper_test::ConnectivityReport copper = copper_test::CheckCopper();
+    EXPECT_TRUE(copper.shorts.empty());
+
+    expectCheckFindsNothing(harness);
+    // File > Generate Manufacturing Files with both signal layers, both planes and the drill files.
+    const auto tickSet = [](plat::Dialog& d) {
+        for (const int layer : {0, 1, int{kLayerVcc}, int{kLayerGround}})
+            d.CheckDlgButton(tly::kIdcLayerCheckFirst + layer, 1);
+        d.CheckDlgButton(tly::kIdcDrillFile, 1);
+        return d.PressButton(plat::kIdOk);
+    };
+    host.clearEvents();
+    host.answerDialog(tickSet);
+    host.answerMessageBox(plat::kIdOk);
+    ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
+    ASSERT_EQ(host.messageBoxes().back().rfind("Wrote ", 0), 0u) << host.messageBoxes().back();
+    const film_test::RoutedFilms films = film_test::ReadRoutedFilms(folder.file("starter"));
+    ASSERT_TRUE(films.refusal.empty()) << films.refusal;
+    EXPECT_EQ(films.films, 4);
+    EXPECT_EQ(films.spanFiles, 1);
+    EXPECT_GE(films.routed, supplyConnections);
+    EXPECT_TRUE(films.open.empty()) << films.open.size() << " open, " << films.open.front();
+    EXPECT_TRUE(films.shorts.empty()) << films.shorts.front();
+
+    if (photoplot_test::haveGerbv()) {
+        for (const std::string name : {"starter-top.gbr", "starter-L1.gbr", "starter-vcc.gbr", "starter-gnd.gbr",
+                                       "starter.drl", "starter-top-L1.drl"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(std::filesystem::exists(folder.file(name)));
+            const photoplot_test::ToolRun run = photoplot_test::runGerbv(folder, "-x png -D 50 -o check.png '" + name + "'");
+            EXPECT_EQ(run.errors, "");
+            EXPECT_TRUE(std::filesystem::exists(folder.file("check.png")));
+            std::filesystem::remove(folder.file("check.png"));
+        }
+    }
+
+    // One thermal taken away: its pin no longer reaches the plane, on the films and in the check.
+    for (int i = 1; i <= g_board.count; ++i) {
+        BoardObject& o = g_board.objects[i];
+        if (o.kind() == kKindPad && (o.w[5] & 15) == kPadThermal) {
+            o.setKind(kKindDeleted);
+            break;
+        }
+    }
+    host.clearEvents();
+    host.answerDialog([](plat::Dialog& d) { return d.PressButton(plat::kIdOk); });
+    host.answerMessageBox(plat::kIdOk);
+    EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
+    ASSERT_FALSE(host.messageBoxes().empty());
+    EXPECT_NE(host.messageBoxes().front().find("Routed connections the copper does not join"), std::string::npos)
+        << host.messageBoxes().front();
+    host.clearEvents();
+    host.answerDialog(tickSet);
+    host.answerMessageBox(plat::kIdOk);
+    ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
+    EXPECT_FALSE(film_test::ReadRoutedFilms(folder.file("starter")).open.empty());
 }
 
 }  // namespace

@@ -5,17 +5,18 @@
 #include "tracelyn/check/drc_pairing.h"
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/copper/copper_pads.h"
+#include "tracelyn/copper/plane_film.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/net_tracing.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/package_tables.h"
 #include "tracelyn/core/placed_pads.h"
 #include "tracelyn/core/route_services.h"
-#include "tracelyn/route/router_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -166,24 +167,30 @@ std::vector<TraceEnd> copperTraceEnds()
     return ends;
 }
 
-}  // namespace
-
-bool TiedThroughPlane(int net)
+// Joins each hole a plane joins to that plane's node, numbered after the sources.
+void joinPlanes(const std::vector<CopperSource>& sources, Joined& joined)
 {
-    // A power net the batch router joins to its plane has no route of its own; the planes'
-    // films are not read here.
-    for (size_t slot = 0; slot < g_batchExtras.power.size(); ++slot)
-        if (g_batchExtras.power[slot] != 0 && g_netlist.powerNets[slot] == net)
-            return true;
-    return false;
+    std::map<std::pair<int, int>, int> sourceOf;
+    for (size_t s = 0; s < sources.size(); ++s)
+        sourceOf.try_emplace({sources[s].object, sources[s].record}, static_cast<int>(s));
+    for (const PlaneJoin& hole : PlaneJoins()) {
+        const auto source = sourceOf.find({hole.source.object, hole.source.record});
+        const auto plane = std::find(kPowerPlaneLayers.begin(), kPowerPlaneLayers.end(), hole.plane);
+        if (source != sourceOf.end() && plane != kPowerPlaneLayers.end())
+            joined.join(source->second, static_cast<int>(sources.size() + size_t(plane - kPowerPlaneLayers.begin())));
+    }
 }
+
+}  // namespace
 
 bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings)
 {
     if (g_netlist.loadedBoard != g_board.objects || g_netlist.netCount <= 0 || copper.sources.empty())
         return true;
     const std::vector<CopperSource>& sources = copper.sources;
-    Joined joined(sources.size());
+    // One node more per power plane, for the holes its film joins.
+    Joined joined(sources.size() + kPowerPlaneLayers.size());
+    joinPlanes(sources, joined);
     std::vector<ExtentBox> where(sources.size());
     std::vector<bool> seen(sources.size(), false);
     for (const CopperLayer& layer : copper.layers) {
@@ -218,7 +225,7 @@ bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<
     const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
     for (size_t c = 0; c < count; ++c) {
         const NetConnection& k = table[c];
-        if (k.routeState != 0 || TiedThroughPlane(k.net))
+        if (k.routeState != 0)
             continue;
         const auto a = pins.find(upperPin(k.name1)), b = pins.find(upperPin(k.name2));
         if (a == pins.end() || b == pins.end() || joined.find(a->second) == joined.find(b->second))

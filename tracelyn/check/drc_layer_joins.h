@@ -9,12 +9,9 @@
 
 #include <vector>
 
-// Whether the batch router joins the net to a power plane rather than by routes.
-bool TiedThroughPlane(int net);
-
-// Each connection of the loaded netlist that the router counts as routed (by a route of its own,
-// not by a plane) and whose two pins the films do not join is a finding at its first pin. False
-// when the work was stopped.
+// Each connection of the loaded netlist that the router counts as routed and whose two pins the
+// films do not join (the copper layers, and the power planes through the holes they join) is a
+// finding at its first pin. False when the work was stopped.
 bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings);
 
 // Traces of two copper layers that meet end to end with no drilled copper there (a via or pad

@@ -4,6 +4,7 @@
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/copper/copper_index.h"
 #include "tracelyn/copper/copper_pads.h"
+#include "tracelyn/copper/plane_film.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/net_tracing.h"
 #include "tracelyn/core/route_services.h"
@@ -11,12 +12,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <numeric>
 
 namespace {
 
 constexpr uint32_t kEveryCopperLayer = 0xFFFF;
-constexpr std::array<int, 6> kPlaneLayers = {22, 23, 26, 27, 28, 29};
 
 bool isCopperTrace(const BoardObject& o)
 {
@@ -63,7 +64,7 @@ CopperJoins::CopperJoins()
     const int traceBase = static_cast<int>(pads.size());
     const int planeBase = traceBase + count + 1;
     planeBase_ = planeBase;
-    parent_.resize(static_cast<size_t>(planeBase) + kPlaneLayers.size());
+    parent_.resize(static_cast<size_t>(planeBase) + kPowerPlaneLayers.size());
     std::iota(parent_.begin(), parent_.end(), 0);
     CopperIndex index(pads);
     std::vector<int> near;
@@ -88,27 +89,28 @@ CopperJoins::CopperJoins()
                 join(traceBase + i, p);
         }
     }
+    std::map<std::pair<int, int>, int> padOf;
     for (size_t p = 0; p < pads.size(); ++p) {
         const CopperPad& pad = pads[p];
-        const bool thermal = pad.style == kPadThermal;
-        if (thermal) {
-            const auto plane = std::find(kPlaneLayers.begin(), kPlaneLayers.end(), pad.layer);
-            if (plane != kPlaneLayers.end())
-                join(static_cast<int>(p), planeBase + static_cast<int>(plane - kPlaneLayers.begin()));
-        }
-        index.padsNear(thermal ? PointBox(pad.x, pad.y) : padBox(pad), near);
+        if (pad.style == kPadThermal)
+            continue;
+        padOf.try_emplace({pad.object, pad.packageRecord}, static_cast<int>(p));
+        index.padsNear(padBox(pad), near);
         for (const int q : near) {
             const CopperPad& other = pads[static_cast<size_t>(q)];
-            if (static_cast<size_t>(q) == p || other.style == kPadThermal)
-                continue;
-            // A thermal joins the through copper whose box holds its centre.
-            const bool meet = thermal ? other.layer == kLayerAll && PadBoxDistance(pad.x, pad.y, other) == 0
-                                      : (padLayers(pad) & padLayers(other)) != 0 && boxesMeet(pad, other);
-            if (meet)
+            if (static_cast<size_t>(q) != p && other.style != kPadThermal && (padLayers(pad) & padLayers(other)) != 0 &&
+                boxesMeet(pad, other))
                 join(static_cast<int>(p), q);
         }
         if (pad.pin != nullptr && pad.object >= 1 && pad.object <= count)
             pinNodes_.try_emplace(pinKey(FormatPinName(g_board.objects[pad.object], pad.pin)), static_cast<int>(p));
+    }
+    // The planes join the holes their films join.
+    for (const PlaneJoin& hole : PlaneJoins()) {
+        const auto pad = padOf.find({hole.source.object, hole.source.record});
+        const auto plane = std::find(kPowerPlaneLayers.begin(), kPowerPlaneLayers.end(), hole.plane);
+        if (pad != padOf.end() && plane != kPowerPlaneLayers.end())
+            join(pad->second, planeBase + static_cast<int>(plane - kPowerPlaneLayers.begin()));
     }
 }
 
@@ -139,10 +141,10 @@ bool CopperJoins::joins(const NetConnection& c) const
 
 bool CopperJoins::reachesPlane(std::string_view pin, int planeLayer) const
 {
-    const auto plane = std::find(kPlaneLayers.begin(), kPlaneLayers.end(), planeLayer);
+    const auto plane = std::find(kPowerPlaneLayers.begin(), kPowerPlaneLayers.end(), planeLayer);
     const int n = node(pin);
-    return n >= 0 && plane != kPlaneLayers.end() &&
-           root(n) == root(planeBase_ + static_cast<int>(plane - kPlaneLayers.begin()));
+    return n >= 0 && plane != kPowerPlaneLayers.end() &&
+           root(n) == root(planeBase_ + static_cast<int>(plane - kPowerPlaneLayers.begin()));
 }
 
 int MarkCopperJoinedConnections()

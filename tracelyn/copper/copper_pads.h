@@ -3,6 +3,8 @@
 // (its package section turned and mirrored onto the board) and every free pad or via record.
 // The routers, necking, smoothing and the via adjustment look pads up through this one list.
 
+#include "tracelyn/copper/pad_half_sizes.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +40,3 @@ void AppendPartPads(int index, std::vector<CopperPad>& out);
 std::vector<CopperPad> CollectCopperPads(int first, int last, bool freePads);
 // The pad of a free kind-13 record.
 CopperPad FreePad(int index);
-
-// Half sizes of a pad whose part is turned by `rotation`: exchanged for quarter turns only.
-void PadHalfSizes(int32_t sizeX, int32_t sizeY, int32_t rotation, int32_t& hx, int32_t& hy);

@@ -1,6 +1,9 @@
 #include "tracelyn/copper/layer_artwork.h"
 
+#include "common/pcb/layer_passes.h"
 #include "tracelyn/copper/copper_rectangle.h"
+#include "tracelyn/copper/pad_half_sizes.h"
+#include "tracelyn/copper/plane_film.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/object_painters.h"
@@ -483,7 +486,7 @@ private:
     int mirror_;
 };
 
-void outline(ArtworkSink& sink, const BoardObject& o)
+void outline(ArtworkSink& sink, const BoardObject& o, int width)
 {
     const int32_t* block = o.points();
     if (block == nullptr)
@@ -494,12 +497,17 @@ void outline(ArtworkSink& sink, const BoardObject& o)
         // Arcs bend as the view draws them; one drawn the other way is the same corner arc
         // taken from its other end.
         if (seg[4] == kSegmentArc)
-            sink.cornerArc(seg[0], seg[1], seg[2], seg[3], kOutlineWidth);
+            sink.cornerArc(seg[0], seg[1], seg[2], seg[3], width);
         else if (seg[4] == kSegmentArcReversed)
-            sink.cornerArc(seg[2], seg[3], seg[0], seg[1], kOutlineWidth);
+            sink.cornerArc(seg[2], seg[3], seg[0], seg[1], width);
         else
-            sink.line(seg[0], seg[1], seg[2], seg[3], kOutlineWidth);
+            sink.line(seg[0], seg[1], seg[2], seg[3], width);
     }
+}
+
+bool isPlaneThermal(const BoardObject& o, int layer)
+{
+    return o.kind() == kKindPad && (o.w[5] & 15) == kPadThermal && o.layer() == layer;
 }
 
 }  // namespace
@@ -513,6 +521,8 @@ void WalkLayerArtwork(int layer, ArtworkSink& sink)
 {
     if (g_board.objects == nullptr)
         return;
+    // A plane's thermal pads are drawn as the reliefs the plane film cuts round their holes.
+    const bool plane = pcb::IsPlaneLayer(layer);
     const int last = std::min(g_board.count, g_board.capacity - 1);
     for (int i = 1; i <= last; ++i) {
         const BoardObject& o = g_board.objects[i];
@@ -520,16 +530,25 @@ void WalkLayerArtwork(int layer, ArtworkSink& sink)
         sink.from({i, 0});
         if (kind == kKindOutline) {
             if (layer == kLayerOutline)
-                outline(sink, o);
+                outline(sink, o, kOutlineWidth);
         } else if (kind > kKindPart) {
             PartFilm(sink, i, layer).walk();
         } else if (kind == kKindPad) {
-            boardObject(sink, o, layer);
+            if (!plane || !isPlaneThermal(o, layer))
+                boardObject(sink, o, layer);
         } else if (kind != kKindDeleted && kind != kKindNoRoute && kind != kKindMarker
                    && kind != kKindFixedRectangle && onFilm(o.layer(), layer)) {
             boardObject(sink, o, layer);
         }
     }
+    if (plane)
+        WalkPlaneArtwork(layer, sink);
+}
+
+void WalkOutlineEdges(ArtworkSink& sink, int width)
+{
+    if (const BoardObject* edge = EditableOutline())
+        outline(sink, *edge, width);
 }
 
 void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
@@ -540,8 +559,14 @@ void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
     for (int i = 1; i <= last; ++i) {
         const BoardObject& o = g_board.objects[i];
         if (o.kind() == kKindPad) {
-            if (IsDrilledPad(o))
-                sink({o.w[0], o.w[1], o.w[6]});
+            const int shape = o.w[5] & 15;
+            if (!IsDrilledPad(o) || shape == kPadThermal)
+                continue;
+            DrillHit hit{o.w[0], o.w[1], o.w[6], o.w[2], o.w[3], -1, {i, 0}};
+            // A layer-pair via is copper on its own layer and the one above (as its films draw it).
+            if (shape == kPadLayerPair && isCopper(o.layer()))
+                hit.pairLayer = std::min(o.layer(), 14);
+            sink(hit);
             continue;
         }
         PartSection range;
@@ -551,11 +576,15 @@ void WalkDrillHits(const std::function<void(const DrillHit&)>& sink)
         g_partPosition = {o.w[0], o.w[1]};
         for (int k = std::max(range.first, 0); k <= range.last; ++k) {
             const BoardObject& p = g_packages.objects[static_cast<size_t>(k)];
-            if (p.kind() != kKindPad || !IsDrilledPad(p))
+            if (p.kind() != kKindPad || !IsDrilledPad(p) || (p.w[5] & 15) == kPadThermal)
                 continue;
-            int32_t x = 0, y = 0;
-            TransformPoint(p.w[0], p.w[1], x, y, o.w[6] & 0xFFF, (o.w[6] >> 12) & 1, true);
-            sink({x, y, p.w[6]});
+            DrillHit hit{0, 0, p.w[6], 0, 0, -1, {i, k}};
+            TransformPoint(p.w[0], p.w[1], hit.x, hit.y, o.w[6] & 0xFFF, (o.w[6] >> 12) & 1, true);
+            int32_t hx = 0, hy = 0;
+            PadHalfSizes(p.w[2], p.w[3], o.w[6], hx, hy);
+            hit.sizeX = 2 * hx;
+            hit.sizeY = 2 * hy;
+            sink(hit);
         }
         g_partPosition = saved;
     }

@@ -30,6 +30,9 @@ public:
     virtual void arc(int x1, int y1, int x2, int y2, int width) = 0;
     virtual void flash(int x, int y, const Aperture& aperture) = 0;
     virtual void region(std::span<const int32_t> points) = 0;
+    // What follows takes copper away (clear) or lays it (dark, as at the start). Only the power
+    // planes' films clear; sinks that are never walked over a plane layer may ignore it.
+    virtual void polarity(bool /*clear*/) {}
 };
 
 // Layers that get a file: the copper layers 0-15, silk 16-17, mask 18-19, paste 20-21, the
@@ -39,10 +42,17 @@ bool IsPlotLayer(int layer);
 // Walks objects 1..count of the current board (g_board) for one layer.
 void WalkLayerArtwork(int layer, ArtworkSink& sink);
 
-// The copper pads and holes the drill file needs: every pad with a hole, board or package.
+// The board edge's segments as the outline film draws them, each as a stroke of `width`.
+void WalkOutlineEdges(ArtworkSink& sink, int width);
+
+// The holes the drill files drill: every pad or via with a hole, board or package, but not a
+// thermal pad, whose hole field is the inner size of its relief.
 struct DrillHit {
     int32_t x = 0;
     int32_t y = 0;
     int32_t diameter = 0;
+    int32_t sizeX = 0, sizeY = 0;   // the copper round the hole as it lies on the board
+    int pairLayer = -1;             // a layer-pair via: the lower of its two layers; -1 drilled through
+    ArtworkSource source;           // the pad or via: the board object and, for a part, its record
 };
 void WalkDrillHits(const std::function<void(const DrillHit&)>& sink);

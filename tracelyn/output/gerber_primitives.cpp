@@ -188,6 +188,12 @@ void PlotRegion(std::span<const int32_t> points)
     *text += "G37*\n";
 }
 
+void PlotPolarity(bool clear)
+{
+    if (std::string* text = out())
+        *text += clear ? "%LPC*%\n" : "%LPD*%\n";
+}
+
 void PlotHeader(std::string_view title)
 {
     std::string* text = out();

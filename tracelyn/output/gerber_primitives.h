@@ -49,6 +49,9 @@ void PlotFlash(int x, int y, int aperture);
 // A filled region through the points (x, y pairs, board units), closed back to the first.
 void PlotRegion(std::span<const int32_t> points);
 
+// "%LPC*%" when what follows takes copper away, "%LPD*%" when it lays copper again.
+void PlotPolarity(bool clear);
+
 // "%FSLAX34Y34*%", inches, every aperture of the table, single-quadrant arcs and linear moves.
 void PlotHeader(std::string_view title);
 void PlotEnd();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 GerberLayerFlags g_gerberLayers;
 
@@ -42,9 +43,17 @@ public:
     void arc(int x1, int y1, int x2, int y2, int width) override { PlotArc(x1, y1, x2, y2, layer_, width); }
     void flash(int x, int y, const Aperture& a) override { PlotFlash(x, y, FindAperture(a.shape, a.x, a.y)); }
     void region(std::span<const int32_t> points) override { PlotRegion(points); }
+    void polarity(bool clear) override
+    {
+        // Only changes are written: a plane's film starts and ends dark.
+        if (clear != clear_)
+            PlotPolarity(clear);
+        clear_ = clear;
+    }
 
 private:
     int layer_;
+    bool clear_ = false;
 };
 
 // The plot stream points at text while the object lives.
@@ -98,9 +107,22 @@ std::string GerberFileName(std::string_view boardPath, int layer)
     return boardBase(boardPath) + "-" + std::string(LayerFileTag(layer)) + ".gbr";
 }
 
-std::string DrillFileName(std::string_view boardPath)
+std::string DrillFileName(std::string_view boardPath, int pairLayer)
 {
-    return boardBase(boardPath) + ".drl";
+    if (pairLayer < 0)
+        return boardBase(boardPath) + ".drl";
+    return boardBase(boardPath) + "-" + std::string(LayerFileTag(pairLayer)) + "-" + std::string(LayerFileTag(pairLayer + 1)) +
+           ".drl";
+}
+
+std::vector<int> DrilledLayerPairs()
+{
+    std::set<int> pairs;
+    WalkDrillHits([&](const DrillHit& hit) {
+        if (hit.pairLayer >= 0)
+            pairs.insert(hit.pairLayer);
+    });
+    return {pairs.begin(), pairs.end()};
 }
 
 void BuildApertureTable(const GerberLayerFlags& layers)
@@ -129,11 +151,17 @@ std::string GerberLayerText(int layer)
     return text;
 }
 
-std::string DrillFileText()
+std::string DrillFileText(int pairLayer)
 {
     std::map<int32_t, std::vector<DrillHit>> byTool;
-    WalkDrillHits([&](const DrillHit& hit) { byTool[hit.diameter].push_back(hit); });
-    std::string text = "M48\n;Tracelyn drill file\nFMAT,2\nINCH\n";
+    WalkDrillHits([&](const DrillHit& hit) {
+        if (hit.pairLayer == pairLayer)
+            byTool[hit.diameter].push_back(hit);
+    });
+    std::string text = "M48\n;Tracelyn drill file";
+    if (pairLayer >= 0)
+        text += std::string(", layers ") + std::string(LayerFileTag(pairLayer)) + " to " + std::string(LayerFileTag(pairLayer + 1));
+    text += "\nFMAT,2\nINCH\n";
     int tool = 1;
     for (const auto& [diameter, hits] : byTool) {
         text += 'T';
@@ -196,6 +224,13 @@ ManufacturingResult WriteManufacturingFiles(std::string_view boardPath, const Ge
         text = DrillFileText();
         if (!stage(DrillFileName(boardPath)))
             return result;
+        // Each layer pair's vias are drilled apart: a board house drills them through that
+        // span only.
+        for (const int pair : DrilledLayerPairs()) {
+            text = DrillFileText(pair);
+            if (!stage(DrillFileName(boardPath, pair)))
+                return result;
+        }
     }
     if (const plat::WriteResult written = plat::commitAll(files); !written) {
         plat::MessageBox(written.message(), plat::kMbIconStop);

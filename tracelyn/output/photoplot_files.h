@@ -19,16 +19,21 @@ extern GerberLayerFlags g_gerberLayers;
 // The name part that tells a layer's file: "top", "L1" ... "L15", "topsilk", "bottomsilk",
 // "topmask", "bottommask", "toppaste", "bottompaste", "vcc", "gnd", "outline", "power1" ...
 std::string_view LayerFileTag(int layer);
-// "<folder>/<board name>-<tag>.gbr"; the drill file is "<folder>/<board name>.drl".
+// "<folder>/<board name>-<tag>.gbr". The drill file of the holes drilled through is
+// "<folder>/<board name>.drl"; that of the vias of one layer pair (given by its lower layer)
+// "<folder>/<board name>-<tag>-<tag>.drl", as "board-top-L1.drl".
 std::string GerberFileName(std::string_view boardPath, int layer);
-std::string DrillFileName(std::string_view boardPath);
+std::string DrillFileName(std::string_view boardPath, int pairLayer = -1);
+// The lower layers of the layer pairs that have vias drilled, in order.
+std::vector<int> DrilledLayerPairs();
 
 // The aperture table from the whole board (every layer that gets a file), then the text of
 // one layer's file or of the drill file, for the current board (g_board).
 void BuildApertureTable(const GerberLayerFlags& layers);
 std::string GerberLayerText(int layer);
 void AppendGerberLayer(std::string& text, int layer);
-std::string DrillFileText();
+// The drill file of the holes drilled through, or of one layer pair's vias.
+std::string DrillFileText(int pairLayer = -1);
 
 struct ManufacturingResult {
     bool ok = false;

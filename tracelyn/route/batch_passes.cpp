@@ -3,6 +3,7 @@
 #include "platform/core/ui_host.h"
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/copper/copper_joins.h"
+#include "tracelyn/copper/plane_film.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/frame_services.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kMaxBlockingRoutes = 9;
 constexpr int32_t kPinReach = 50;
 constexpr int32_t kLongRun = 300;
-constexpr int kPlaneLayers[6] = {kLayerVcc, kLayerGround, 26, 27, 28, 29};
 constexpr int32_t kRatsNestKindWord = kLayerAll * 1024 + kKindNoRoute;
 
 std::span<NetConnection> connections() { return RunConnections(); }
@@ -294,10 +294,10 @@ int BatchRun::connectPowerNet(int net, int plane)
 
 void BatchRun::connectPowerNets()
 {
-    for (size_t slot = 0; slot < 6; ++slot) {
+    for (size_t slot = 0; slot < kPowerPlaneLayers.size(); ++slot) {
         if (g_batchExtras.power[slot] == 0)
             continue;
-        routed_ += connectPowerNet(g_netlist.powerNets[slot], kPlaneLayers[slot]);
+        routed_ += connectPowerNet(g_netlist.powerNets[slot], kPowerPlaneLayers[slot]);
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The routing tests' reader of a manufacturing set: the copper films (extended Gerber, as the
 // set writes it: inch units, four decimals, round, rectangle and oblong apertures, strokes,
-// single-quadrant quarter arcs, flashes and regions) and the drill file. Copper on one film is
-// one conductor where it touches; films join only where a drill hit goes through copper on both.
-// It knows nothing of the board: a pin is found by its position, a drilled pin through its hit,
-// a surface pin by the pad flash or region on its side's film.
+// single-quadrant quarter arcs, flashes and regions, dark and clear) and the drill files. Copper
+// on one film is one conductor where it touches; a film that clears copper (a power plane) is
+// read cell by cell, each object laying or taking away copper in the order written. Films join
+// only where a drill hit of a file that drills through both goes through copper on both. It
+// knows nothing of the board: a pin is found by its position, a drilled pin through its hit, a
+// surface pin by the pad flash or region on its side's film.
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -27,6 +30,7 @@ struct Piece {
     std::vector<Point> core;
     double radius = 0;
     bool pad = false;   // a flash or a region: what a pin can stand on
+    bool clear = false; // takes copper away (clear polarity)
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
 
     void bound()
@@ -43,6 +47,7 @@ struct Piece {
 
 struct Hit {
     double x = 0, y = 0, diameter = 0;
+    uint64_t films = ~uint64_t{0};   // the films (by index in the set) the file drills through
 };
 
 inline double segmentPointDistance(Point a, Point b, Point p)
@@ -125,6 +130,7 @@ inline std::vector<Piece> ReadFilm(const std::string& text, std::string& refusal
     std::map<int, Aperture> apertures;
     std::vector<Piece> pieces;
     int current = -1;
+    bool clear = false;
     char mode = '1';
     bool region = false;
     std::vector<Point> outline;
@@ -142,6 +148,7 @@ inline std::vector<Piece> ReadFilm(const std::string& text, std::string& refusal
         Piece p;
         p.core = {from, to};
         p.radius = (a.shape == 'C' ? a.x : std::min(a.x, a.y)) / 2;
+        p.clear = clear;
         p.bound();
         pieces.push_back(p);
     };
@@ -161,6 +168,7 @@ inline std::vector<Piece> ReadFilm(const std::string& text, std::string& refusal
                                 : std::vector<Point>{{c.x, c.y - run}, {c.x, c.y + run}};
             p.radius = r;
         }
+        p.clear = clear;
         p.bound();
         pieces.push_back(p);
     };
@@ -207,8 +215,10 @@ inline std::vector<Piece> ReadFilm(const std::string& text, std::string& refusal
                 return refusal = "format " + block, std::vector<Piece>{};
             if (block.rfind("MO", 0) == 0 && block != "MOIN")
                 return refusal = "units " + block, std::vector<Piece>{};
-            if (block.rfind("LP", 0) == 0 && block != "LPD")
+            if (block.rfind("LP", 0) == 0 && block != "LPD" && block != "LPC")
                 return refusal = "polarity " + block, std::vector<Piece>{};
+            if (block.rfind("LP", 0) == 0)
+                clear = block == "LPC";
             if (block.rfind("ADD", 0) == 0) {
                 size_t i = 3;
                 const int code = static_cast<int>(number(block, i));
@@ -238,6 +248,7 @@ inline std::vector<Piece> ReadFilm(const std::string& text, std::string& refusal
             if (outline.size() >= 3) {
                 Piece p;
                 p.pad = true;
+                p.clear = clear;
                 p.core = outline;
                 p.bound();
                 pieces.push_back(p);
@@ -281,7 +292,8 @@ inline std::vector<Piece> ReadFilm(const std::string& text, std::string& refusal
     return pieces;
 }
 
-inline std::vector<Hit> ReadDrill(const std::string& text)
+// `films`: the films the file's holes go through, a bit per film of the set.
+inline std::vector<Hit> ReadDrill(const std::string& text, uint64_t films = ~uint64_t{0})
 {
     std::map<int, double> tools;
     std::vector<Hit> hits;
@@ -306,36 +318,148 @@ inline std::vector<Hit> ReadDrill(const std::string& text)
         } else if (body && !line.empty() && line[0] == 'X') {
             const size_t y = line.find('Y');
             hits.push_back({std::strtod(line.c_str() + 1, nullptr) * 10000, std::strtod(line.c_str() + y + 1, nullptr) * 10000,
-                            tools[tool]});
+                            tools[tool], films});
         }
     }
     return hits;
 }
 
-// The conductors of a set: every piece of every film numbered once; pieces of one film that
-// touch are one conductor, and a drill hit joins the pieces of every film it goes through.
+// A film that clears copper, cell by cell: each object lays copper on the cells whose centre it
+// holds, or takes it away, in the order the film gives them; dark cells that share a side are
+// one conductor.
+class RasterFilm {
+public:
+    explicit RasterFilm(const std::vector<Piece>& pieces)
+    {
+        if (pieces.empty())
+            return;
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        for (const Piece& p : pieces)
+            minX = std::min(minX, p.minX), minY = std::min(minY, p.minY), maxX = std::max(maxX, p.maxX),
+            maxY = std::max(maxY, p.maxY);
+        // A mil a cell, coarser on a board too large for 4 million cells.
+        cell_ = std::max(10.0, std::sqrt((maxX - minX) * (maxY - minY) / 4e6));
+        x0_ = minX - cell_;
+        y0_ = minY - cell_;
+        width_ = static_cast<int>((maxX - x0_) / cell_) + 2;
+        height_ = static_cast<int>((maxY - y0_) / cell_) + 2;
+        std::vector<uint8_t> dark(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+        for (const Piece& p : pieces)
+            paint(p, dark);
+        label(dark);
+    }
+
+    size_t conductors() const { return count_; }
+
+    // The conductor at p, none where the film has no copper.
+    std::optional<size_t> at(Point p) const
+    {
+        const int i = static_cast<int>(std::floor((p.x - x0_) / cell_)), j = static_cast<int>(std::floor((p.y - y0_) / cell_));
+        if (i < 0 || j < 0 || i >= width_ || j >= height_)
+            return std::nullopt;
+        const int n = label_[static_cast<size_t>(j) * static_cast<size_t>(width_) + static_cast<size_t>(i)];
+        return n < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(n));
+    }
+
+private:
+    Point centre(int i, int j) const { return {x0_ + (i + 0.5) * cell_, y0_ + (j + 0.5) * cell_}; }
+
+    void paint(const Piece& p, std::vector<uint8_t>& dark) const
+    {
+        const int i0 = std::max(0, static_cast<int>((p.minX - x0_) / cell_)), i1 = std::min(width_ - 1, static_cast<int>((p.maxX - x0_) / cell_) + 1);
+        const int j0 = std::max(0, static_cast<int>((p.minY - y0_) / cell_)), j1 = std::min(height_ - 1, static_cast<int>((p.maxY - y0_) / cell_) + 1);
+        const uint8_t value = p.clear ? 0 : 1;
+        for (int j = j0; j <= j1; ++j) {
+            uint8_t* row = dark.data() + static_cast<size_t>(j) * static_cast<size_t>(width_);
+            if (p.core.size() >= 3) {
+                // A region: the row's crossings of its edges, filled between pairs.
+                const double y = centre(0, j).y;
+                std::vector<double> xs;
+                for (size_t a = 0, b = p.core.size() - 1; a < p.core.size(); b = a++)
+                    if ((p.core[a].y > y) != (p.core[b].y > y))
+                        xs.push_back(p.core[a].x + (y - p.core[a].y) * (p.core[b].x - p.core[a].x) / (p.core[b].y - p.core[a].y));
+                std::sort(xs.begin(), xs.end());
+                for (size_t k = 0; k + 1 < xs.size(); k += 2)
+                    for (int i = std::max(i0, static_cast<int>(std::ceil((xs[k] - x0_) / cell_ - 0.5)));
+                         i <= i1 && centre(i, j).x <= xs[k + 1]; ++i)
+                        row[i] = value;
+                continue;
+            }
+            const Point a = p.core.front(), b = p.core.back();
+            for (int i = i0; i <= i1; ++i)
+                if (segmentPointDistance(a, b, centre(i, j)) <= p.radius)
+                    row[i] = value;
+        }
+    }
+
+    void label(const std::vector<uint8_t>& dark)
+    {
+        label_.assign(dark.size(), -1);
+        std::vector<size_t> stack;
+        for (size_t start = 0; start < dark.size(); ++start) {
+            if (!dark[start] || label_[start] >= 0)
+                continue;
+            const int n = static_cast<int>(count_++);
+            label_[start] = n;
+            stack.push_back(start);
+            while (!stack.empty()) {
+                const size_t c = stack.back();
+                stack.pop_back();
+                const size_t i = c % static_cast<size_t>(width_);
+                const size_t next[4] = {i > 0 ? c - 1 : c, i + 1 < static_cast<size_t>(width_) ? c + 1 : c,
+                                        c >= static_cast<size_t>(width_) ? c - static_cast<size_t>(width_) : c,
+                                        c + static_cast<size_t>(width_) < dark.size() ? c + static_cast<size_t>(width_) : c};
+                for (const size_t m : next)
+                    if (dark[m] && label_[m] < 0) {
+                        label_[m] = n;
+                        stack.push_back(m);
+                    }
+            }
+        }
+    }
+
+    double x0_ = 0, y0_ = 0, cell_ = 10;
+    int width_ = 0, height_ = 0;
+    std::vector<int> label_;
+    size_t count_ = 0;
+};
+
+inline bool clearsCopper(const std::vector<Piece>& film)
+{
+    return std::any_of(film.begin(), film.end(), [](const Piece& p) { return p.clear; });
+}
+
+// The conductors of a set: every piece of every film numbered once (a film that clears copper:
+// every conductor of its cells); pieces of one film that touch are one conductor, and a drill
+// hit joins the copper of every film it goes through.
 class Conductors {
 public:
     Conductors(const std::vector<std::vector<Piece>>& films, const std::vector<Hit>& hits) : films_(films)
     {
         for (const std::vector<Piece>& film : films) {
             offsets_.push_back(count_);
-            count_ += film.size();
+            rasters_.emplace_back();
+            if (clearsCopper(film)) {
+                rasters_.back().emplace(film);
+                count_ += rasters_.back()->conductors();
+            } else {
+                count_ += film.size();
+            }
         }
         parent_.resize(count_);
         std::iota(parent_.begin(), parent_.end(), size_t{0});
         for (size_t f = 0; f < films.size(); ++f)
-            joinTouching(f);
+            if (!rasters_[f])
+                joinTouching(f);
         for (const Hit& hit : hits) {
             std::optional<size_t> first;
             for (size_t f = 0; f < films.size(); ++f)
-                for (size_t k = 0; k < films[f].size(); ++k)
-                    if (holds(films[f][k], {hit.x, hit.y})) {
-                        if (first)
-                            join(*first, offsets_[f] + k);
-                        else
-                            first = offsets_[f] + k;
-                    }
+                for (const size_t node : nodesAt(f, hit)) {
+                    if (first)
+                        join(*first, node);
+                    else
+                        first = node;
+                }
         }
     }
 
@@ -353,11 +477,12 @@ public:
             if (std::hypot(hit.x - p.x, hit.y - p.y) > std::max(hit.diameter / 2, 10.0))
                 continue;
             for (size_t f = 0; f < films_.size(); ++f)
-                for (size_t k = 0; k < films_[f].size(); ++k)
-                    if (holds(films_[f][k], {hit.x, hit.y}))
-                        return find(offsets_[f] + k);
+                for (const size_t node : nodesAt(f, hit))
+                    return find(node);
             return std::nullopt;
         }
+        if (rasters_[film])
+            return std::nullopt;
         for (size_t k = 0; k < films_[film].size(); ++k)
             if (films_[film][k].pad && holds(films_[film][k], p))
                 return find(offsets_[film] + k);
@@ -366,6 +491,23 @@ public:
 
 private:
     void join(size_t a, size_t b) { parent_[find(a)] = find(b); }
+
+    // The copper of film f that the hit goes through.
+    std::vector<size_t> nodesAt(size_t f, const Hit& hit) const
+    {
+        std::vector<size_t> nodes;
+        if (f >= 64 || (hit.films & (uint64_t{1} << f)) == 0)
+            return nodes;
+        if (rasters_[f]) {
+            if (const std::optional<size_t> n = rasters_[f]->at({hit.x, hit.y}))
+                nodes.push_back(offsets_[f] + *n);
+            return nodes;
+        }
+        for (size_t k = 0; k < films_[f].size(); ++k)
+            if (holds(films_[f][k], {hit.x, hit.y}))
+                nodes.push_back(offsets_[f] + k);
+        return nodes;
+    }
 
     void joinTouching(size_t f)
     {
@@ -386,6 +528,7 @@ private:
     }
 
     const std::vector<std::vector<Piece>>& films_;
+    std::vector<std::optional<RasterFilm>> rasters_;
     std::vector<size_t> offsets_;
     std::vector<size_t> parent_;
     size_t count_ = 0;

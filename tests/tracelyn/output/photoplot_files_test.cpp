@@ -50,30 +50,6 @@ double covered(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
     return total == 0 ? 0.0 : double(hit) / double(total);
 }
 
-// The bright pixels of a PNG, read through ImageMagick as an 8-bit grey map.
-std::vector<uint8_t> greyMask(const quill_test::TempFolder& folder, const std::string& png)
-{
-    const std::string command = "cd '" + folder.path().string() + "' && convert '" + png +
-                                "' -colorspace gray -depth 8 grey.pgm";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    const std::string bytes = fileText(folder.file("grey.pgm"));
-    std::istringstream in(bytes);
-    std::string magic;
-    int width = 0, height = 0, maxValue = 0;
-    in >> magic >> width >> height >> maxValue;
-    in.get();
-    if (magic != "P5" || width != kImage || height != kImage || maxValue != 255)
-        return {};
-    const size_t start = static_cast<size_t>(in.tellg());
-    if (bytes.size() < start + static_cast<size_t>(kImage * kImage))
-        return {};
-    std::vector<uint8_t> m(static_cast<size_t>(kImage * kImage));
-    for (size_t i = 0; i < m.size(); ++i)
-        m[i] = static_cast<uint8_t>(bytes[start + i]) > 127;
-    return m;
-}
-
 struct Box {
     int left = kImage, top = kImage, right = -1, bottom = -1;
 };
@@ -143,14 +119,14 @@ protected:
         if (const char* dump = std::getenv("PHOTOPLOT_DUMP"))
             std::filesystem::copy_file(folder.file("top.png"), std::string(dump) + ".gerbv.png",
                                        std::filesystem::copy_options::overwrite_existing);
-        return greyMask(folder, "top.png");
+        return greyMask(folder, "top.png", kImage);
     }
 
     void expectTopCopperMatchesPainting()
     {
         const ManufacturingResult result = writeAll();
         ASSERT_TRUE(result.ok);
-        if (!haveGerbv() || std::system("command -v convert >/dev/null 2>&1") != 0)
+        if (!haveGerbv() || !haveImageMagick())
             GTEST_SKIP() << "gerbv or ImageMagick is not installed; the top copper was not compared";
         const std::vector<uint8_t> ours = paintedTop();
         const std::vector<uint8_t> theirs = gerbvTop(result);

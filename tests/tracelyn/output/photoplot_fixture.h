@@ -7,6 +7,7 @@
 
 #include "platform/gdi/raster_dc.h"
 #include "support/temp_folder.h"
+#include "tests/tracelyn/output/gerbv_run.h"
 #include "tracelyn/copper/layer_artwork.h"
 #include "tracelyn/output/photoplot_files.h"
 
@@ -20,35 +21,6 @@ namespace photoplot_test {
 using paint_test::object;
 using paint_test::px;
 using paint_test::py;
-
-struct ToolRun {
-    int status = -1;
-    std::string errors;     // stderr
-};
-
-inline bool haveGerbv()
-{
-    return std::system("command -v gerbv >/dev/null 2>&1") == 0;
-}
-
-inline std::string fileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs gerbv with arguments inside a folder; stderr is kept.
-inline ToolRun runGerbv(const quill_test::TempFolder& folder, const std::string& arguments)
-{
-    const std::string errors = folder.file("gerbv.err");
-    const std::string command = "cd '" + folder.path().string() + "' && gerbv " + arguments + " 2>'" + errors + "' >/dev/null";
-    ToolRun run;
-    run.status = std::system(command.c_str());
-    run.errors = fileText(errors);
-    return run;
-}
 
 class PhotoplotTest : public paint_test::PaintTest {
 protected:

@@ -1,15 +1,14 @@
 #pragma once
 // What the manufacturing set of a routed board makes of its connections: the films and the
-// drill file beside the board are read by the tests' own reader, and every connection the
-// batch router counted as routed (not through a power plane) must stand on one conductor, with no
-// conductor holding the pins of two nets. The pins and their nets come from the loaded
+// drill files beside the board are read by the tests' own reader, and every connection the
+// batch router counted as routed (by its routes or through a power plane) must stand on one
+// conductor, with no conductor holding the pins of two nets. The pins and their nets come from the loaded
 // netlist's connection table; a surface pin stands on the top film, where the starter packages
 // put their pads and where a part placed on all layers keeps them.
 
 #include "platform/app/dialog.h"
 #include "resources/tracelyn/manufacturing_ids.h"
 #include "tests/tracelyn/output/film_reader.h"
-#include "tracelyn/check/drc_layer_joins.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/route_services.h"
 
@@ -30,6 +29,7 @@ struct RoutedFilms {
     std::vector<std::string> open;       // "A-1 to B-2" for each routed one the films do not join
     std::vector<std::string> shorts;     // "NET1 and NET2" for each conductor holding two nets
     int films = 0;
+    int spanFiles = 0;                   // drill files of one layer pair's vias
 };
 
 inline std::string readWhole(const std::filesystem::path& path)
@@ -40,7 +40,18 @@ inline std::string readWhole(const std::filesystem::path& path)
     return s.str();
 }
 
-// Answers File > Generate Manufacturing Files with every copper layer and the drill file.
+// The copper layers and power planes of a set, with the name part of their files.
+struct FilmLayer {
+    int layer;
+    const char* tag;
+};
+inline constexpr FilmLayer kCopperFilms[] = {
+    {0, "top"}, {1, "L1"}, {2, "L2"}, {3, "L3"}, {4, "L4"}, {5, "L5"}, {6, "L6"}, {7, "L7"}, {8, "L8"}, {9, "L9"},
+    {10, "L10"}, {11, "L11"}, {12, "L12"}, {13, "L13"}, {14, "L14"}, {15, "L15"}, {22, "vcc"}, {23, "gnd"},
+    {26, "power1"}, {27, "power2"}, {28, "power3"}, {29, "power4"}};
+
+// Answers File > Generate Manufacturing Files with every copper layer and the drill file; the
+// planes the board uses are ticked already.
 inline bool TickCopperSet(plat::Dialog& d)
 {
     for (int layer = 0; layer < 16; ++layer)
@@ -50,25 +61,40 @@ inline bool TickCopperSet(plat::Dialog& d)
 }
 
 // `base` is the board's path without ".tlz": the set's files are "<base>-top.gbr",
-// "<base>-L1.gbr" ... and "<base>.drl".
+// "<base>-L1.gbr" ..., "<base>-vcc.gbr" ..., "<base>.drl" drilled through every film and
+// "<base>-top-L1.drl" ... drilled through the two films it names.
 inline RoutedFilms ReadRoutedFilms(const std::string& base)
 {
     RoutedFilms result;
     std::vector<std::vector<Piece>> films;
-    for (int layer = 0; layer < 16; ++layer) {
-        const std::filesystem::path path = base + (layer == 0 ? "-top" : "-L" + std::to_string(layer)) + ".gbr";
+    std::map<std::string, size_t> filmOf;
+    for (const FilmLayer& film : kCopperFilms) {
+        const std::filesystem::path path = base + "-" + film.tag + ".gbr";
         if (!std::filesystem::exists(path))
             continue;
+        filmOf[film.tag] = films.size();
         films.push_back(ReadFilm(readWhole(path), result.refusal));
         if (!result.refusal.empty())
             return result;
     }
     result.films = static_cast<int>(films.size());
-    if (films.empty()) {
-        result.refusal = "no copper film beside " + base;
+    if (films.empty() || !filmOf.contains("top")) {
+        result.refusal = "no top copper film beside " + base;
         return result;
     }
-    const std::vector<Hit> hits = ReadDrill(readWhole(base + ".drl"));
+    std::vector<Hit> hits = ReadDrill(readWhole(base + ".drl"));
+    for (size_t lower = 0; lower + 1 < std::size(kCopperFilms) && kCopperFilms[lower].layer < 15; ++lower) {
+        const std::string upper = kCopperFilms[lower + 1].tag, path = base + "-" + kCopperFilms[lower].tag + "-" + upper + ".drl";
+        if (!std::filesystem::exists(path))
+            continue;
+        uint64_t through = 0;
+        for (const std::string& tag : {std::string(kCopperFilms[lower].tag), upper})
+            if (filmOf.contains(tag))
+                through |= uint64_t{1} << filmOf[tag];
+        const std::vector<Hit> pair = ReadDrill(readWhole(path), through);
+        hits.insert(hits.end(), pair.begin(), pair.end());
+        ++result.spanFiles;
+    }
     Conductors conductors(films, hits);
 
     const std::span<NetConnection> table = ConnectionTable();
@@ -84,7 +110,7 @@ inline RoutedFilms ReadRoutedFilms(const std::string& base)
             netsOn[*pa].insert(k.net);
         if (pb)
             netsOn[*pb].insert(k.net);
-        if (k.routeState != 0 || TiedThroughPlane(k.net))
+        if (k.routeState != 0)
             continue;
         ++result.routed;
         if (!pa || !pb || *pa != *pb)
