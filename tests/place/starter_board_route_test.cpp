@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -113,6 +114,20 @@ protected:
         const PlacementRequest request{folder.file("starter.ref"), folder.file("starter.net"),
                                        folder.file("starter.tlz"), true};
         return PlaceDesign(request);
+    }
+
+    // Opened from the command line: the offered run with the routing layers (and whatever else)
+    // `setup` ticks, Route; neither optimised nor adjusted.
+    plat::AppHarness openAndRouteWith(const std::function<void(plat::Dialog&)>& setup)
+    {
+        host.answerDialog([setup](plat::Dialog& d) {
+            setup(d);
+            return d.PressButton(plat::kIdOk);
+        });
+        host.answerMessageBox(plat::kIdNo);
+        host.answerMessageBox(plat::kIdOk);
+        host.answerMessageBox(plat::kIdNo);
+        return start({folder.file("starter.tlz")});
     }
 
     // Opened from the command line: the offered run, the setup dialog's defaults, Route; the
@@ -241,15 +256,10 @@ TEST_F(StarterBoardRoute, ThroughHolePartsRoutedOnInnerLayersCheckCleanAndJoinOn
     constexpr const char* kThroughHole[] = {"DIP16", "DIP16", "HDR2X10", "DIP16", "DIP14", "HDR2X8", "DIP16", "HDR2X10"};
     const PlacementReport placed = placeDesign(kThroughHole);
     ASSERT_TRUE(placed.written) << placed.refusal;
-    host.answerDialog([](plat::Dialog& d) {
+    plat::AppHarness harness = openAndRouteWith([](plat::Dialog& d) {
         for (int layer = 0; layer < 16; ++layer)
             d.CheckDlgButton(tly::kIdcBatchLayerFirst + layer, layer == 1 || layer == 2 ? 1 : 0);
-        return d.PressButton(plat::kIdOk);
     });
-    host.answerMessageBox(plat::kIdNo);
-    host.answerMessageBox(plat::kIdOk);
-    host.answerMessageBox(plat::kIdNo);
-    plat::AppHarness harness = start({folder.file("starter.tlz")});
     ASSERT_TRUE(harness.start());
     const copper_test::ConnectivityReport copper = copper_test::CheckCopper();
     EXPECT_GT(copper.joined, 0);
@@ -328,18 +338,13 @@ TEST_F(StarterBoardRoute, AFourLayerBoardWithPlanesAndLayerPairViasMakesWholeNet
     ASSERT_TRUE(placed.written) << placed.refusal;
 
     // Opened from the command line, the offered run: Top and L1, layer-pair vias, VCC and Ground.
-    host.answerDialog([](plat::Dialog& d) {
+    plat::AppHarness harness = openAndRouteWith([](plat::Dialog& d) {
         for (int layer = 0; layer < 16; ++layer)
             d.CheckDlgButton(tly::kIdcBatchLayerFirst + layer, layer <= 1 ? 1 : 0);
         d.CheckDlgButton(tly::kIdcBatchBuried, 1);
         d.CheckDlgButton(tly::kIdcBatchVcc, 1);
         d.CheckDlgButton(tly::kIdcBatchGround, 1);
-        return d.PressButton(plat::kIdOk);
     });
-    host.answerMessageBox(plat::kIdNo);
-    host.answerMessageBox(plat::kIdOk);
-    host.answerMessageBox(plat::kIdNo);
-    plat::AppHarness harness = start({folder.file("starter.tlz")});
     ASSERT_TRUE(harness.start());
 
     int pairVias = 0, thermals = 0;
@@ -387,17 +392,13 @@ TEST_F(StarterBoardRoute, AFourLayerBoardWithPlanesAndLayerPairViasMakesWholeNet
     EXPECT_TRUE(films.open.empty()) << films.open.size() << " open, " << films.open.front();
     EXPECT_TRUE(films.shorts.empty()) << films.shorts.front();
 
-    if (photoplot_test::haveGerbv()) {
-        for (const std::string name : {"starter-top.gbr", "starter-L1.gbr", "starter-vcc.gbr", "starter-gnd.gbr",
-                                       "starter.drl", "starter-top-L1.drl"}) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(std::filesystem::exists(folder.file(name)));
-            const photoplot_test::ToolRun run = photoplot_test::runGerbv(folder, "-x png -D 50 -o check.png '" + name + "'");
-            EXPECT_EQ(run.errors, "");
-            EXPECT_TRUE(std::filesystem::exists(folder.file("check.png")));
-            std::filesystem::remove(folder.file("check.png"));
-        }
+    std::vector<std::string> set;
+    for (const char* name : {"starter-top.gbr", "starter-L1.gbr", "starter-vcc.gbr", "starter-gnd.gbr", "starter.drl",
+                             "starter-top-L1.drl"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder.file(name))) << name;
+        set.push_back(folder.file(name));
     }
+    photoplot_test::ExpectGerbvReadsEach(folder, set);
 
     // One thermal taken away: its pin no longer reaches the plane, on the films and in the check.
     for (int i = 1; i <= g_board.count; ++i) {

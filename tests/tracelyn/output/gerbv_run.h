@@ -5,8 +5,11 @@
 
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,6 +44,22 @@ inline ToolRun runGerbv(const quill_test::TempFolder& folder, const std::string&
     run.status = std::system(command.c_str());
     run.errors = fileText(errors);
     return run;
+}
+
+// Each file read by gerbv (into a picture it then removes) with nothing said on stderr; false,
+// with nothing read, when gerbv is not installed.
+inline bool ExpectGerbvReadsEach(const quill_test::TempFolder& folder, const std::vector<std::string>& paths)
+{
+    if (!haveGerbv())
+        return false;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const ToolRun run = runGerbv(folder, "-x png -D 50 -o check.png '" + path + "'");
+        EXPECT_EQ(run.errors, "");
+        EXPECT_TRUE(std::filesystem::exists(folder.file("check.png")));
+        std::filesystem::remove(folder.file("check.png"));
+    }
+    return true;
 }
 
 inline bool haveImageMagick()

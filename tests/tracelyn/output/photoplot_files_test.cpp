@@ -79,15 +79,8 @@ protected:
     void expectGerbvReadsEveryFile(const ManufacturingResult& result)
     {
         ASSERT_TRUE(result.ok);
-        if (!haveGerbv())
+        if (!ExpectGerbvReadsEach(folder, result.written))
             GTEST_SKIP() << "gerbv is not installed; the files were not read back";
-        for (const std::string& path : result.written) {
-            SCOPED_TRACE(path);
-            const ToolRun run = runGerbv(folder, "-x png -D 50 -o check.png '" + path + "'");
-            EXPECT_EQ(run.errors, "");
-            EXPECT_TRUE(std::filesystem::exists(folder.file("check.png")));
-            std::filesystem::remove(folder.file("check.png"));
-        }
     }
 
     // The board view's painting of the top layer at 2 mils a pixel, holes included.

@@ -187,15 +187,8 @@ TEST_F(PlaneFilm, EachLayerPairsViasAreDrilledApartAndThermalsNowhere)
                             [&](const film_test::Hit& h) { return std::abs(h.x - pin.x) < 1 && std::abs(h.y + pin.y) < 1; }),
               1);
 
-    if (!haveGerbv())
+    if (!ExpectGerbvReadsEach(folder, result.written))
         GTEST_SKIP() << "gerbv is not installed; the files were not read back";
-    for (const std::string& path : result.written) {
-        SCOPED_TRACE(path);
-        const ToolRun run = runGerbv(folder, "-x png -D 50 -o check.png '" + path + "'");
-        EXPECT_EQ(run.errors, "");
-        EXPECT_TRUE(std::filesystem::exists(folder.file("check.png")));
-        std::filesystem::remove(folder.file("check.png"));
-    }
 }
 
 // gerbv draws the plane as the film reader reads it: it takes the clear objects away.
