@@ -6,6 +6,7 @@
 #include "tracelyn/core/example_board.h"
 
 #include "platform/gdi/raster_dc.h"
+#include "support/gerbv_run.h"
 #include "support/temp_folder.h"
 #include "tracelyn/copper/layer_artwork.h"
 #include "tracelyn/output/photoplot_files.h"
@@ -21,15 +22,9 @@ using paint_test::object;
 using paint_test::px;
 using paint_test::py;
 
-struct ToolRun {
-    int status = -1;
-    std::string errors;     // stderr
-};
-
-inline bool haveGerbv()
-{
-    return std::system("command -v gerbv >/dev/null 2>&1") == 0;
-}
+using quill_test::haveGerbv;
+using quill_test::runGerbv;
+using quill_test::ToolRun;
 
 inline std::string fileText(const std::string& path)
 {
@@ -37,17 +32,6 @@ inline std::string fileText(const std::string& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// Runs gerbv with arguments inside a folder; stderr is kept.
-inline ToolRun runGerbv(const quill_test::TempFolder& folder, const std::string& arguments)
-{
-    const std::string errors = folder.file("gerbv.err");
-    const std::string command = "cd '" + folder.path().string() + "' && gerbv " + arguments + " 2>'" + errors + "' >/dev/null";
-    ToolRun run;
-    run.status = std::system(command.c_str());
-    run.errors = fileText(errors);
-    return run;
 }
 
 class PhotoplotTest : public paint_test::PaintTest {
