@@ -38,6 +38,9 @@ protected:
 TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
 {
     fillBoard();
+    const BoardObject& edge = g_board.objects[1];
+    ASSERT_EQ(edge.kind(), kKindOutline);
+    const std::vector<int32_t> outline(edge.points(), edge.points() + edge.w[2] * kSegmentWords);
     const std::vector<uint8_t> bytes = save(kV4ModeEarlier);
     ASSERT_GT(bytes.size(), 10u);
     EXPECT_EQ(bytes[10], ';');
@@ -47,17 +50,18 @@ TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
     for (int i = 1; i <= g_board.count; ++i)
         if (g_board.objects[i].kind() != kKindDeleted)
             kinds.push_back(g_board.objects[i].kind());
-    // The default outline, the trace, the text, the two parts (with their labels and package)
-    // and the pad; the polygon's record is passed over.
+    // The outline (back from its drawing), the trace, the text, the two parts (with their
+    // labels and package) and the pad; the polygon's record is passed over.
     const int part = kKindPart + package_;
     EXPECT_EQ(kinds, (std::vector<int>{kKindOutline, kKindLine, kKindText, part, part, kKindPad}));
-    EXPECT_EQ(g_board.objects[1].w[2], 4);
-    // The file's own outline record stays a deleted slot after the default outline.
-    EXPECT_EQ(g_board.objects[2].kind(), kKindDeleted);
-    EXPECT_STREQ(g_board.objects[4].text(), "GND");
-    EXPECT_STREQ(g_board.objects[5].text(), "U:7400");
-    EXPECT_STREQ(g_board.objects[6].text(), "R");
-    EXPECT_EQ(g_board.objects[7].w[0], 4000);
+    const BoardObject& back = g_board.objects[1];
+    ASSERT_NE(back.points(), nullptr);
+    EXPECT_EQ(std::vector<int32_t>(back.points(), back.points() + back.w[2] * kSegmentWords), outline);
+    EXPECT_EQ(g_board.objects[2].w[2], 3000);
+    EXPECT_STREQ(g_board.objects[3].text(), "GND");
+    EXPECT_STREQ(g_board.objects[4].text(), "U:7400");
+    EXPECT_STREQ(g_board.objects[5].text(), "R");
+    EXPECT_EQ(g_board.objects[6].w[0], 4000);
     CloseBoardDocument(reopened, nullptr);
     LoadBoardGlobals(doc);
 }
