@@ -66,6 +66,45 @@ TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
     LoadBoardGlobals(doc);
 }
 
+// An earlier file's outline-layer lines become the outline only when they close into one ring
+// the outline's block holds: a longer ring, or two rings, stay lines beside the default outline.
+TEST_F(BoardFileV4Test, OutlineLayerLinesThatMakeNoOutlineStayLines)
+{
+    const auto ring = [this](int sides, int32_t x0) {
+        // A staircase closed by one long line back: `sides` lines in all.
+        const int steps = (sides - 1) / 2;
+        int32_t x = x0, y = 0;
+        for (int k = 0; k < steps; ++k) {
+            add(makeObject(kKindLine, kLayerOutline, {x, y, x + 100, y, 0, 0, 0, 10}));
+            add(makeObject(kKindLine, kLayerOutline, {x + 100, y, x + 100, y + 100, 0, 0, 0, 10}));
+            x += 100;
+            y += 100;
+        }
+        add(makeObject(kKindLine, kLayerOutline, {x, y, x0, 0, 0, 0, 0, 10}));
+    };
+    for (const auto& [name, rings] : {std::pair{"51 sides", std::vector<int>{51}}, std::pair{"two rings", std::vector<int>{5, 5}}}) {
+        SCOPED_TRACE(name);
+        int lines = 0;
+        int32_t x0 = 0;
+        for (const int sides : rings) {
+            ring(sides, x0);
+            lines += sides;
+            x0 += 20000;
+        }
+        const std::vector<uint8_t> bytes = save(kV4ModeEarlier);
+        BoardDocumentData reopened;
+        read(reopened, bytes);
+        int drawn = 0;
+        for (int i = 2; i <= g_board.count; ++i)
+            drawn += g_board.objects[i].kind() == kKindLine && g_board.objects[i].layer() == kLayerOutline;
+        EXPECT_EQ(drawn, lines);
+        EXPECT_EQ(g_board.objects[1].w[2], 4) << "the default outline";
+        CloseBoardDocument(reopened, nullptr);
+        LoadBoardGlobals(doc);
+        g_board.count = doc.objectCount = 1;   // lines own nothing to free
+    }
+}
+
 TEST_F(BoardFileV4Test, OtherModesKeepTodaysVersionMark)
 {
     EXPECT_EQ(save(1)[10], kVersionMark);
