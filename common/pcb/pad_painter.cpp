@@ -180,7 +180,8 @@ void DrawPad(const PaintFrame& f, plat::Dc& dc, int x, int y, int color, int sha
         pad.line(0, -hole / 2, 0, -ys / 2, color, 1);
         return;
     }
-    if (paste && shape != kPadRect && shape != kPadRectHole)
+    // Paste shows on surface pads only, as the paste films carry it.
+    if (paste && shape != kPadRect)
         return;
     if (mask || paste) {
         solidShape(pad, shape, xs, ys, clearance, ringColor);

@@ -12,14 +12,18 @@
 #include "tests/tracelyn/copper/copper_connectivity.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
 #include "tests/tracelyn/output/gerbv_run.h"
+#include "common/pcb/object_painters.h"
+#include "tests/tracelyn/output/film_reader.h"
 #include "tests/tracelyn/output/routed_films.h"
 #include "tracelyn/copper/copper_geometry.h"
+#include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/core/board_append.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_selection.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/board_view_state.h"
 #include "tracelyn/core/netlist_tables.h"
+#include "tracelyn/output/photoplot_files.h"
 #include "tracelyn/route/router_dialogs.h"
 
 #include <algorithm>
@@ -142,14 +146,17 @@ protected:
         return start({folder.file("starter.tlz")});
     }
 
-    // Aux > Check with the copper rules: nothing found.
-    void expectCheckFindsNothing(plat::AppHarness& harness)
+    // Aux > Check with the copper rules, and the minimum sizes at their defaults when asked:
+    // nothing found.
+    void expectCheckFindsNothing(plat::AppHarness& harness, bool minimums = false)
     {
         host.clearEvents();
-        host.answerDialog([](plat::Dialog& d) {
+        host.answerDialog([minimums](plat::Dialog& d) {
             d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
             d.CheckDlgButton(tly::kIdcCheckReferences, 0);
             d.CheckDlgButton(tly::kIdcCheckBottomText, 0);
+            if (minimums)
+                d.CheckDlgButton(tly::kIdcCheckMinimums, 1);
             return d.PressButton(plat::kIdOk);
         });
         host.answerMessageBox(plat::kIdOk);
@@ -420,6 +427,80 @@ TEST_F(StarterBoardRoute, AFourLayerBoardWithPlanesAndLayerPairViasMakesWholeNet
     host.answerMessageBox(plat::kIdOk);
     ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
     EXPECT_FALSE(film_test::ReadRoutedFilms(folder.file("starter")).open.empty());
+}
+
+// A board made by the placement program (every part on all layers), routed from the start-up
+// offer on the setup dialog's finest grid with its presets: the check at its default minimum
+// sizes finds nothing, vias included, so the router's vias and clearances are ones a board house
+// makes. File > Generate Manufacturing Files then opens with the silk, masks and paste the parts
+// give ticked, and the paste film carries the surface pads alone, not the square drilled pin 1 of
+// a header.
+TEST_F(StarterBoardRoute, ThePlacedBoardOnTheFinestGridChecksCleanAndItsFilmsAreTicked)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    constexpr const char* kParts[] = {"SOIC8", "HDR1X4", "0805", "DIP8", "SOT23", "HDR1X4", "1206"};
+    const PlacementReport placed = placeDesign(kParts);
+    ASSERT_TRUE(placed.written) << placed.refusal;
+    host.answerDialog([](plat::Dialog& d) {
+        d.PressButton(tly::kIdcBatchGrid25);
+        return d.PressButton(plat::kIdOk);
+    });
+    host.answerMessageBox(plat::kIdYes);
+    host.answerMessageBox(plat::kIdOk);
+    host.answerMessageBox(plat::kIdYes);
+    host.answerMessageBox(plat::kIdOk);
+    plat::AppHarness harness = start({folder.file("starter.tlz")});
+    ASSERT_TRUE(harness.start());
+    int vias = 0;
+    for (int i = 1; i <= g_board.count; ++i)
+        vias += g_board.objects[i].kind() == kKindPad && IsViaStyle(g_board.objects[i].w[5] & 15);
+    ASSERT_GT(vias, 0) << "the run laid no via to check";
+    EXPECT_EQ(g_router.values[0], 220) << "the 25-mil preset's via";
+    expectCheckFindsNothing(harness, true);
+
+    constexpr unsigned kTopSilk = tly::kIdcLayerCheckFirst + static_cast<unsigned>(kLayerSilkTop);
+    std::vector<int> ticked;
+    host.clearEvents();
+    host.answerDialog([&](plat::Dialog& d) {
+        for (unsigned id = kTopSilk; id < kTopSilk + 6; ++id)
+            ticked.push_back(d.IsDlgButtonChecked(id));
+        return film_test::TickCopperSet(d);
+    });
+    host.answerMessageBox(plat::kIdOk);
+    ASSERT_TRUE(harness.command(tly::kCmdGenerateManufacturing));
+    // Top silk, both masks (the drilled pads open both sides) and top paste; the parts put
+    // nothing on the bottom silk or paste.
+    EXPECT_EQ(ticked, (std::vector<int>{1, 0, 1, 1, 1, 0}));
+    const std::string board = folder.file("starter.tlz");
+    EXPECT_FALSE(std::filesystem::exists(GerberFileName(board, kLayerPasteBottom)));
+
+    // Each paste flash stands on a surface pad, and each surface pad has one.
+    std::string refusal;
+    const std::vector<film_test::Piece> paste =
+        film_test::ReadFilm(film_test::readWhole(GerberFileName(board, kLayerPasteTop)), refusal);
+    ASSERT_TRUE(refusal.empty()) << refusal;
+    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
+    int surface = 0, squareDrilled = 0;
+    for (const CopperPad& pad : pads) {
+        surface += IsSurfacePad(pad);
+        squareDrilled += pad.style == pcb::kPadRectHole;
+    }
+    ASSERT_GT(squareDrilled, 0) << "no header's square pin 1 on the board";
+    EXPECT_EQ(static_cast<int>(paste.size()), surface);
+    for (const film_test::Piece& piece : paste) {
+        const film_test::Point at = piece.core.front();
+        const auto under = std::find_if(pads.begin(), pads.end(), [&](const CopperPad& pad) {
+            return std::abs(pad.x - at.x) <= pad.sizeX / 2.0 && std::abs(pad.y + at.y) <= pad.sizeY / 2.0;
+        });
+        ASSERT_NE(under, pads.end()) << "paste at " << at.x << "," << at.y << " on no pad";
+        EXPECT_TRUE(IsSurfacePad(*under)) << "paste on a drilled pad at " << at.x << "," << at.y;
+    }
+    std::vector<std::string> films;
+    for (const int layer : {kLayerSilkTop, kLayerMaskTop, kLayerMaskBottom, kLayerPasteTop})
+        films.push_back(GerberFileName(board, layer));
+    if (!photoplot_test::ExpectGerbvReadsEach(folder, films))
+        GTEST_SKIP() << "gerbv is not installed; the films were not read back";
 }
 
 }  // namespace

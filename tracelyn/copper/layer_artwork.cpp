@@ -132,10 +132,11 @@ public:
         }
     }
 
-    // Paste goes on the flat (rectangular) pads only.
+    // Paste goes on surface pads only: a drilled pad is soldered through its hole, where
+    // paste would only run in.
     void paste()
     {
-        if (pad_.shape == kPadRect || pad_.shape == kPadRectHole)
+        if (pad_.shape == kPadRect)
             solid(kApertureRectangle, pad_.xs, pad_.ys, 0);
     }
 

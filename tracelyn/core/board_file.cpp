@@ -7,6 +7,7 @@
 #include "platform/system/ascii_case.h"
 #include "tracelyn/core/board_document.h"
 #include "tracelyn/core/board_records.h"
+#include "tracelyn/core/outline_drawing.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/core_services.h"
 #include "tracelyn/core/little_endian.h"
@@ -259,6 +260,9 @@ void BoardReader::run(int firstIndex, int32_t* count)
         // Before version 11 coordinates were whole mils.
         if (version_ < 11)
             RescaleObjects(10.0, 10.0, g_board.objects, firstIndex + 1, firstIndex + filled);
+        // An old board's edge was drawn on the outline layer; it replaces the default outline.
+        if (version_ <= 11 && firstIndex == 0)
+            filled -= AdoptDrawnOutline(firstNew, g_board.count);
     }
     *count = filled;
     g_load.justLoaded = true;

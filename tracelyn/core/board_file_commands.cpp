@@ -27,16 +27,20 @@ unsigned long addressOf(const void* p)
     return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p));
 }
 
-// The earlier form drops every polygon: the person decides whether a copy without them is
-// wanted, rather than finding the fills gone when the copy is opened.
-bool confirmPolygonsLeftOut(const std::string& path)
+// The earlier form drops every polygon, and an outline it cannot draw: the person decides
+// whether a copy without them is wanted, rather than finding them gone when the copy is opened.
+bool confirmLeftOutOfV4(const std::string& path)
 {
+    const auto ask = [](const std::string& text) {
+        return plat::MessageBox(text, plat::kMbYesNo | plat::kMbIconExclamation) == plat::kIdYes;
+    };
     const int polygons = PolygonsLeftOutOfV4();
-    if (polygons == 0)
-        return true;
-    const std::string text = "The Tracelyn V4.0 form holds no polygons or copper fills: " + std::to_string(polygons) +
-                             " of this board's objects would be left out of " + path + ".\nSave without them?";
-    return plat::MessageBox(text, plat::kMbYesNo | plat::kMbIconExclamation) == plat::kIdYes;
+    if (polygons > 0 && !ask("The Tracelyn V4.0 form holds no polygons or copper fills: " + std::to_string(polygons) +
+                             " of this board's objects would be left out of " + path + ".\nSave without them?"))
+        return false;
+    return !OutlineLeftOutOfV4() ||
+           ask("The Tracelyn V4.0 form cannot hold this board's outline: " + path +
+               " would open with the default outline.\nSave without it?");
 }
 
 }  // namespace
@@ -108,7 +112,7 @@ void SaveBoardAs(CTracelynDoc& document)
     const std::string path = BoardOpenPath(chosen.path);
     if (chosen.filterIndex == kSaveAsV4) {
         LoadBoardGlobals(document.data());
-        if (document.mayWriteOver(path) && confirmPolygonsLeftOut(path))
+        if (document.mayWriteOver(path) && confirmLeftOutOfV4(path))
             SaveBoardV4(path, kV4ModeEarlier);
         return;
     }

@@ -5,6 +5,8 @@
 #include "tracelyn/core/board_file.h"
 #include "tracelyn/core/board_records.h"
 #include "tracelyn/core/board_state.h"
+#include "tracelyn/core/outline_drawing.h"
+#include "tracelyn/core/outline_editing.h"
 #include "tracelyn/core/package_tables.h"
 
 #include <algorithm>
@@ -26,7 +28,12 @@ void writeRecord(plat::Archive& archive, const BoardRecord& record)
 
 void WriteBoardV4(plat::Archive& archive, int mode)
 {
-    const auto [count, header] = StartBoardWrite();
+    auto [count, header] = StartBoardWrite();
+    // The form has no outline object: the edge goes as its drawing on the outline layer, in
+    // the outline's place, when it comes back as this outline.
+    const std::vector<BoardObject> edge = OutlineAsDrawing();
+    if (!edge.empty())
+        header.count += static_cast<uint32_t>(edge.size()) - 1;
     BoardRecord first = EncodeHeaderRecord(header);
     if (mode == kV4ModeEarlier)
         first[kVersionByte] = kEarlierVersionMark;
@@ -36,12 +43,22 @@ void WriteBoardV4(plat::Archive& archive, int mode)
         const BoardObject& o = g_board.objects[i];
         if (o.kind() == kKindDeleted)
             continue;
+        if (o.kind() == kKindOutline && i == 1 && !edge.empty()) {
+            for (const BoardObject& piece : edge)
+                writeRecord(archive, EncodeObjectRecord(piece));
+            continue;
+        }
         writeRecord(archive, EncodeObjectRecord(o));
         if (o.kind() == kKindText)
             WriteStringRecords(archive, o.text() ? o.text() : "");
         else if (o.isPart())
             WriteStringRecords(archive, PartNameString(o));
     }
+}
+
+bool OutlineLeftOutOfV4()
+{
+    return EditableOutline() != nullptr && OutlineAsDrawing().empty();
 }
 
 int PolygonsLeftOutOfV4()

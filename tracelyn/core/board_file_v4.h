@@ -1,7 +1,9 @@
 #pragma once
 // Save As "Tracelyn V4.0": the board in the earlier file form that the program's previous
-// release reads. Polygons travel without their vertices, the outline without its segments;
-// parts carry their label and package name in the "label!package" form that release reads.
+// release reads. Polygons travel without their vertices; the outline travels as its lines and
+// arcs on the outline layer (outline_drawing.h), or, when that drawing would not come back as
+// the outline, as a bare record that gives it up; parts carry their label and package name in
+// the "label!package" form that release reads.
 
 #include <string_view>
 
@@ -15,6 +17,10 @@ void WriteBoardV4(plat::Archive& archive, int mode);
 // The live polygons of the current board (copper fills among them): the earlier form has no
 // room for their vertices, so they do not come back when the file is opened.
 int PolygonsLeftOutOfV4();
+
+// Whether the board's outline cannot travel in the earlier form (see above): the copy then
+// opens with the default outline.
+bool OutlineLeftOutOfV4();
 
 // Writes the current board under path; "Can't open file: %s" when it cannot be written.
 // Refuses to run while it is already running. True when the file was written.

@@ -9,6 +9,13 @@ FootprintEditorLink g_footprintEditor;
 ObjectCountWarning g_countWarning;
 OpenDocumentTable g_openDocuments;
 
+int NewObjectLayer()
+{
+    if (g_edit.currentLayer == kLayerAll && !g_footprintEditor.open)
+        return kLayerTop;
+    return g_edit.currentLayer;
+}
+
 WorkAreaSize WorkAreaOf(int32_t sizeLetter)
 {
     static constexpr WorkAreaSize kSizes[] = {

@@ -56,6 +56,11 @@ struct BoardEditState {
 };
 extern BoardEditState g_edit;
 
+// The layer a newly drawn object goes on: the current layer, or Top while "ALL" is shown on a
+// board, where copper on every layer would join every net on every film. The footprint
+// editor keeps "ALL", which there means every layer of the part.
+int NewObjectLayer();
+
 // Set by the board reader; the next paint plays the "file done" sound and clears it.
 struct BoardLoadState {
     bool justLoaded = false;

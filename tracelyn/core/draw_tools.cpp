@@ -92,7 +92,7 @@ bool fillPart(BoardObject& o)
 // Fills the new record for the tool; false when the tool refuses (the record is taken back).
 bool fillNewObject(BoardObject& o, int tool)
 {
-    const int layer = g_edit.currentLayer;
+    const int layer = NewObjectLayer();
     o.w[0] = g_gesture.boardX;
     o.w[1] = g_gesture.boardY;
     o.w[5] = g_drawDefaults.outlineStyle;

@@ -111,7 +111,7 @@ bool startNewText()
     o->w[1] = g_entry.anchorY;
     o->w[2] = g_entry.style;
     o->w[3] = 0;
-    o->w[4] = static_cast<int32_t>(static_cast<uint32_t>(g_edit.currentLayer) << 10) | kKindText;
+    o->w[4] = static_cast<int32_t>(static_cast<uint32_t>(NewObjectLayer()) << 10) | kKindText;
     o->data = StrDupChecked(" ");
     if (o->data == nullptr) {
         plat::MessageBox(plat::LoadString(849));

@@ -2,6 +2,7 @@
 
 #include "platform/core/ui_host.h"
 #include "resources/tracelyn/manufacturing_ids.h"
+#include "tracelyn/copper/layer_artwork.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/output/photoplot_files.h"
 
@@ -11,6 +12,24 @@ CManufacturingDlg::CManufacturingDlg() : plat::Dialog(tly::kIddManufacturing, nu
 {
     onCommand(tly::kIdcClearSettings, &CManufacturingDlg::OnClearSettings);
 }
+
+namespace {
+
+// Counts what a film would be given, drawing nothing.
+class FilmContent : public ArtworkSink {
+public:
+    void line(int, int, int, int, int) override { ++count_; }
+    void cornerArc(int, int, int, int, int) override { ++count_; }
+    void arc(int, int, int, int, int) override { ++count_; }
+    void flash(int, int, const Aperture&) override { ++count_; }
+    void region(std::span<const int32_t>) override { ++count_; }
+    bool empty() const { return count_ == 0; }
+
+private:
+    long count_ = 0;
+};
+
+}  // namespace
 
 bool CManufacturingDlg::OnInitDialog()
 {
@@ -23,6 +42,14 @@ bool CManufacturingDlg::OnInitDialog()
             if (o.kind() == kKindDeleted || layer < 0 || layer > 31)
                 continue;
             g_gerberLayers.on[static_cast<size_t>(layer)] = 1;
+        }
+        // Silk, masks and paste come mostly from the placed parts, which stand on layer 31 when
+        // the board was made from a schematic: those films are ticked by what they would carry.
+        for (int layer = kLayerSilkTop; layer <= kLayerPasteBottom; ++layer) {
+            FilmContent film;
+            WalkLayerArtwork(layer, film);
+            if (!film.empty())
+                g_gerberLayers.on[static_cast<size_t>(layer)] = 1;
         }
     }
     for (int layer = 0; layer <= 31; ++layer) {

@@ -136,17 +136,23 @@ bool CMazeRouter::viaSpotClear(int32_t x, int32_t y, int lastOld) const
             return false;
         return through || layer == layer_ || layer == layer_ + 1;
     };
+    // The via is measured as the square the films, the screen and the check draw, not as the
+    // round of its size: at a pad's corner the two differ by a third of the clearance.
+    CopperPad via;
+    via.x = x;
+    via.y = y;
+    via.sizeX = via.sizeY = g_mazeSettings.viaSize;
     for (int i = 1; i <= lastOld; ++i) {
         const BoardObject& o = g_board.objects[i];
         if ((o.kind() != kKindLine && o.kind() != kKindArc) || !onLayer(o.layer()))
             continue;
         // Copper of other routes keeps the clearance from a via.
         const double reach = half + clearance_ + o.w[7] / 2.0;
-        // Far outside the trace's box on either axis: farther than reach from the trace too.
+        // Far outside the trace's box on either axis: farther than the clearance from the via.
         if (x < std::min(o.w[0], o.w[2]) - reach || x > std::max(o.w[0], o.w[2]) + reach ||
             y < std::min(o.w[1], o.w[3]) - reach || y > std::max(o.w[1], o.w[3]) + reach)
             continue;
-        if (SegmentDistance(x, y, o.w[0], o.w[1], o.w[2], o.w[3]) < reach)
+        if (SegmentPadDistance(o.w[0], o.w[1], o.w[2], o.w[3], via) - o.w[7] / 2.0 < clearance_ - kClearanceSlack)
             return false;
     }
     for (const CopperPad& pad : pads_) {
@@ -154,13 +160,12 @@ bool CMazeRouter::viaSpotClear(int32_t x, int32_t y, int lastOld) const
             continue;
         const bool endPad = (sourcePad_.present && pad.x == sourcePad_.pad.x && pad.y == sourcePad_.pad.y) ||
                             (targetPad_.present && pad.x == targetPad_.pad.x && pad.y == targetPad_.pad.y);
-        // The route's own end pads may come as near as touching; every other pad keeps the
-        // clearance.
-        const double keep = endPad ? half : half + clearance_;
-        const double dx = std::max(std::abs(x - pad.x) - pad.sizeX / 2.0, 0.0);
-        const double dy = std::max(std::abs(y - pad.y) - pad.sizeY / 2.0, 0.0);
-        // Squares of half units are exact in a double: no rounding at the boundary.
-        const bool inside = dx < keep && dy < keep && dx * dx + dy * dy < keep * keep;
+        // The gap between the two boxes; the route's own end pads may come as near as touching,
+        // every other pad keeps the clearance.
+        const double dx = std::abs(x - pad.x) - pad.sizeX / 2.0 - half;
+        const double dy = std::abs(y - pad.y) - pad.sizeY / 2.0 - half;
+        const bool touches = dx < 0 && dy < 0;
+        const bool inside = endPad ? touches : std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) < clearance_ - kClearanceSlack;
         if (!inside)
             continue;
         // A via may stand in its own through-hole end pad, never in a surface pad.

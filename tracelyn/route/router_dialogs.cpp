@@ -106,7 +106,10 @@ void CBatchRouterSetupDlg::setGrid(unsigned id)
         int32_t pitch;
         const char *width, *via, *hole, *clearance;
     };
-    static constexpr Preset kPresets[] = {{250, "8", "16", "8", "8"}, {500, "12", "30", "15", "10"}, {1000, "24", "50", "30", "10"}};
+    // Every preset makes a board Aux > Check passes as it starts: vias a board house drills and
+    // plates as they stand (a 12-mil hole, a ring of 5 mils at least) and a 10-mil clearance.
+    static constexpr Preset kPresets[] = {
+        {250, "8", "22", "12", "10"}, {500, "12", "30", "15", "10"}, {1000, "24", "50", "30", "10"}};
     const Preset& p = kPresets[id - kIdcBatchGrid25];
     pitch_ = p.pitch;
     SetDlgItemText(kIdcBatchTraceWidth, p.width);

@@ -11,6 +11,7 @@
 #include "tracelyn/core/board_file.h"
 #include "tracelyn/core/board_file_commands.h"
 #include "tracelyn/core/board_state.h"
+#include "tracelyn/core/outline_editing.h"
 #include "tracelyn/core/package_tables.h"
 
 #include <algorithm>
@@ -322,6 +323,95 @@ TEST_F(BoardFileCommandsTest, SavingInTheEarlierFormAsksBeforeLeavingPolygonsOut
     ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
     EXPECT_TRUE(host.messageBoxes().empty());
     EXPECT_TRUE(std::filesystem::exists(sub("old/again.tlz")));
+}
+
+std::vector<int32_t> outlineWords()
+{
+    const BoardObject& o = g_board.objects[1];
+    if (o.kind() != kKindOutline || o.points() == nullptr)
+        return {};
+    return {o.points(), o.points() + o.w[2] * kSegmentWords};
+}
+
+// The outline as it is drawn: an arc turned the other way round is the arc from its other end.
+std::vector<int32_t> drawnOutline()
+{
+    std::vector<int32_t> words = outlineWords();
+    for (size_t s = 0; s + kSegmentWords <= words.size(); s += kSegmentWords) {
+        if (words[s + 4] == kSegmentArcReversed) {
+            std::swap(words[s], words[s + 2]);
+            std::swap(words[s + 1], words[s + 3]);
+            words[s + 4] = kSegmentArc;
+        }
+    }
+    return words;
+}
+
+// The earlier form keeps the outline as its drawing on the outline layer: the shipped example's
+// rectangle and a circle come back as they were. An outline that drawing would not bring back
+// (another line on the outline layer would join it) is asked about, and No writes nothing.
+TEST_F(BoardFileCommandsTest, TheEarlierFormKeepsTheOutlineOrAsksBeforeLeavingItOut)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    choose(folder.file("examples/rc_filter.tlz"));
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    const std::vector<int32_t> rectangle = outlineWords();
+    ASSERT_EQ(rectangle.size(), 4u * kSegmentWords);
+    ASSERT_EQ(rectangle[2] - rectangle[0], 18000) << "the example's 1.8 inch edge";
+    const int objects = count();
+
+    const auto saveAndReopen = [&](const std::string& name) {
+        choose(sub("old/" + name), kSaveAsV4);
+        EXPECT_TRUE(harness->command(plat::kIdFileSaveAs));
+        choose(sub("old/" + name));
+        EXPECT_TRUE(harness->command(plat::kIdFileOpen));
+        EXPECT_EQ(activeBoard()->GetPathName(), sub("old/" + name));
+    };
+    saveAndReopen("rect4.tlz");
+    EXPECT_TRUE(host.messageBoxes().empty()) << host.messageBoxes().front();
+    EXPECT_EQ(outlineWords(), rectangle);
+    EXPECT_EQ(count(), objects) << "the edge's lines went back into the outline";
+
+    host.answerMessageBox(plat::kIdYes);   // Convert outline to circle?
+    command(tly::kCmdOutlineCircle);
+    const std::vector<int32_t> circle = outlineWords();
+    ASSERT_EQ(circle.size(), 4u * kSegmentWords);
+    ASSERT_EQ(circle[4], kSegmentArc);
+    ASSERT_EQ(ReverseOutlineArc(2), 1) << "one arc drawn the other way round travels too";
+    const std::vector<int32_t> turned = drawnOutline();
+    ASSERT_NE(turned, circle);
+    host.clearEvents();
+    saveAndReopen("circle4.tlz");
+    EXPECT_TRUE(host.messageBoxes().empty()) << host.messageBoxes().front();
+    EXPECT_EQ(drawnOutline(), turned);
+
+    // A line drawn on the outline layer would join the edge's drawing: Save As asks.
+    command(tly::kCmdLayerFirst + 24);
+    tool(tly::kCmdToolTrace);
+    drag(100, 100, 200, 100);
+    ASSERT_EQ(object(count()).layer(), kLayerOutline);
+    const std::string old = sub("old/drawn4.tlz");
+    const std::string asked = "The Tracelyn V4.0 form cannot hold this board's outline: " + old +
+                              " would open with the default outline.\nSave without it?";
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdNo);
+    choose(old, kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{asked});
+    EXPECT_FALSE(std::filesystem::exists(old)) << "No writes nothing";
+    EXPECT_EQ(drawnOutline(), turned) << "the board keeps its outline";
+
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdYes);
+    choose(old, kSaveAsV4);
+    ASSERT_TRUE(harness->command(plat::kIdFileSaveAs));
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{asked});
+    choose(old);
+    ASSERT_TRUE(harness->command(plat::kIdFileOpen));
+    EXPECT_NE(drawnOutline(), turned) << "the copy opens with the default outline";
+    EXPECT_EQ(object(count()).layer(), kLayerOutline) << "the drawn line is kept as a line";
+    EXPECT_EQ(object(count()).kind(), kKindLine);
 }
 
 std::string fileBytes(const std::string& path)

@@ -38,6 +38,9 @@ protected:
 TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
 {
     fillBoard();
+    const BoardObject& edge = g_board.objects[1];
+    ASSERT_EQ(edge.kind(), kKindOutline);
+    const std::vector<int32_t> outline(edge.points(), edge.points() + edge.w[2] * kSegmentWords);
     const std::vector<uint8_t> bytes = save(kV4ModeEarlier);
     ASSERT_GT(bytes.size(), 10u);
     EXPECT_EQ(bytes[10], ';');
@@ -47,19 +50,59 @@ TEST_F(BoardFileV4Test, EarlierFormReopensWithEveryObjectItCarries)
     for (int i = 1; i <= g_board.count; ++i)
         if (g_board.objects[i].kind() != kKindDeleted)
             kinds.push_back(g_board.objects[i].kind());
-    // The default outline, the trace, the text, the two parts (with their labels and package)
-    // and the pad; the polygon's record is passed over.
+    // The outline (back from its drawing), the trace, the text, the two parts (with their
+    // labels and package) and the pad; the polygon's record is passed over.
     const int part = kKindPart + package_;
     EXPECT_EQ(kinds, (std::vector<int>{kKindOutline, kKindLine, kKindText, part, part, kKindPad}));
-    EXPECT_EQ(g_board.objects[1].w[2], 4);
-    // The file's own outline record stays a deleted slot after the default outline.
-    EXPECT_EQ(g_board.objects[2].kind(), kKindDeleted);
-    EXPECT_STREQ(g_board.objects[4].text(), "GND");
-    EXPECT_STREQ(g_board.objects[5].text(), "U:7400");
-    EXPECT_STREQ(g_board.objects[6].text(), "R");
-    EXPECT_EQ(g_board.objects[7].w[0], 4000);
+    const BoardObject& back = g_board.objects[1];
+    ASSERT_NE(back.points(), nullptr);
+    EXPECT_EQ(std::vector<int32_t>(back.points(), back.points() + back.w[2] * kSegmentWords), outline);
+    EXPECT_EQ(g_board.objects[2].w[2], 3000);
+    EXPECT_STREQ(g_board.objects[3].text(), "GND");
+    EXPECT_STREQ(g_board.objects[4].text(), "U:7400");
+    EXPECT_STREQ(g_board.objects[5].text(), "R");
+    EXPECT_EQ(g_board.objects[6].w[0], 4000);
     CloseBoardDocument(reopened, nullptr);
     LoadBoardGlobals(doc);
+}
+
+// An earlier file's outline-layer lines become the outline only when they close into one ring
+// the outline's block holds: a longer ring, or two rings, stay lines beside the default outline.
+TEST_F(BoardFileV4Test, OutlineLayerLinesThatMakeNoOutlineStayLines)
+{
+    const auto ring = [this](int sides, int32_t x0) {
+        // A staircase closed by one long line back: `sides` lines in all.
+        const int steps = (sides - 1) / 2;
+        int32_t x = x0, y = 0;
+        for (int k = 0; k < steps; ++k) {
+            add(makeObject(kKindLine, kLayerOutline, {x, y, x + 100, y, 0, 0, 0, 10}));
+            add(makeObject(kKindLine, kLayerOutline, {x + 100, y, x + 100, y + 100, 0, 0, 0, 10}));
+            x += 100;
+            y += 100;
+        }
+        add(makeObject(kKindLine, kLayerOutline, {x, y, x0, 0, 0, 0, 0, 10}));
+    };
+    for (const auto& [name, rings] : {std::pair{"51 sides", std::vector<int>{51}}, std::pair{"two rings", std::vector<int>{5, 5}}}) {
+        SCOPED_TRACE(name);
+        int lines = 0;
+        int32_t x0 = 0;
+        for (const int sides : rings) {
+            ring(sides, x0);
+            lines += sides;
+            x0 += 20000;
+        }
+        const std::vector<uint8_t> bytes = save(kV4ModeEarlier);
+        BoardDocumentData reopened;
+        read(reopened, bytes);
+        int drawn = 0;
+        for (int i = 2; i <= g_board.count; ++i)
+            drawn += g_board.objects[i].kind() == kKindLine && g_board.objects[i].layer() == kLayerOutline;
+        EXPECT_EQ(drawn, lines);
+        EXPECT_EQ(g_board.objects[1].w[2], 4) << "the default outline";
+        CloseBoardDocument(reopened, nullptr);
+        LoadBoardGlobals(doc);
+        g_board.count = doc.objectCount = 1;   // lines own nothing to free
+    }
 }
 
 TEST_F(BoardFileV4Test, OtherModesKeepTodaysVersionMark)

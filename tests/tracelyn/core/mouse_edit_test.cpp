@@ -243,6 +243,36 @@ TEST_F(MouseEdit, PadLayersFollowTheShapeAndThermalsNeedAPlane)
     EXPECT_EQ(object(4).layer(), kLayerGround);
 }
 
+// With "All" chosen as the current layer, new copper goes on Top: on every layer it would join
+// every net on every film. Pads drilled through every layer stay on all layers.
+TEST_F(MouseEdit, CopperDrawnWhileAllLayersAreShownGoesOnTop)
+{
+    command(tly::kCmdLayerFirst + 25);
+    ASSERT_EQ(g_edit.currentLayer, kLayerAll);
+    struct Case {
+        unsigned tool;
+        int shape;   // of a pad
+        int layer;
+    };
+    const Case cases[] = {{tly::kCmdToolTrace, 0, kLayerTop},   {tly::kCmdToolArc, 0, kLayerTop},
+                          {tly::kCmdToolRectangle, 0, kLayerTop}, {tly::kCmdToolEllipse, 0, kLayerTop},
+                          {tly::kCmdToolPolygon, 0, kLayerTop},   {tly::kCmdToolPad, kPadRect, kLayerTop},
+                          {tly::kCmdToolPad, kPadFinger, kLayerTop}, {tly::kCmdToolPad, kPadRound, kLayerAll},
+                          {tly::kCmdToolPad, kPadRectHole, kLayerAll}, {tly::kCmdToolPad, kPadVia, kLayerAll}};
+    int y = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tool) + " shape " + std::to_string(c.shape));
+        g_boardSettings.padShape = c.shape;
+        const int before = count();
+        tool(c.tool);
+        drag(100, y, 180, y + 30);
+        y += 40;
+        ASSERT_EQ(count(), before + 1);
+        EXPECT_EQ(object(before + 1).layer(), c.layer);
+    }
+    EXPECT_EQ(g_edit.currentLayer, kLayerAll) << "the layer box still shows All";
+}
+
 TEST_F(MouseEdit, LimitTo90DegreesTurnsATieVertical)
 {
     g_boardSettings.limit = 1;

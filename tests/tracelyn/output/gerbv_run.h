@@ -1,9 +1,10 @@
 #pragma once
-// gerbv as the independent reader of Gerber and drill files: whether it is installed, and one
-// run of it inside a test's folder with what it said on stderr (its exit code says nothing:
-// errors and warnings go to stderr).
+// What the film tests ask of gerbv beyond one run of it: every file of a set read without a
+// complaint, and the picture it draws read back as a mask of bright pixels.
 
+#include "support/gerbv_run.h"
 #include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,33 +18,13 @@
 
 namespace photoplot_test {
 
-struct ToolRun {
-    int status = -1;
-    std::string errors;     // stderr
-};
-
-inline bool haveGerbv()
-{
-    return std::system("command -v gerbv >/dev/null 2>&1") == 0;
-}
+using quill_test::haveGerbv;
+using quill_test::runGerbv;
+using quill_test::ToolRun;
 
 inline std::string fileText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs gerbv with arguments inside a folder; stderr is kept.
-inline ToolRun runGerbv(const quill_test::TempFolder& folder, const std::string& arguments)
-{
-    const std::string errors = folder.file("gerbv.err");
-    const std::string command = "cd '" + folder.path().string() + "' && gerbv " + arguments + " 2>'" + errors + "' >/dev/null";
-    ToolRun run;
-    run.status = std::system(command.c_str());
-    run.errors = fileText(errors);
-    return run;
+    return quill_test::readText(path);
 }
 
 // Each file read by gerbv (into a picture it then removes) with nothing said on stderr; false,

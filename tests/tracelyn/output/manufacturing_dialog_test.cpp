@@ -47,8 +47,9 @@ TEST_F(ManufacturingDialogs, LayersWithObjectsStartCheckedAndGenerateStoresTheBo
     });
     CManufacturingDlg dialog;
     EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
+    // The top mask holds no object, but the film would carry the example's pad openings.
     std::vector<int> expected(31, 0);
-    for (const int layer : {0, 1, 16, 19, 25})
+    for (const int layer : {0, 1, 16, 18, 19, 25})
         expected[static_cast<size_t>(layer)] = 1;
     expected[30] = 1;   // the drill box
     EXPECT_EQ(shown, expected);

@@ -275,8 +275,9 @@ TEST_F(BatchRouterTest, SetupDialogPresetsAndChecks)
     EXPECT_EQ(setup.DoModal(), plat::kIdOk);
     EXPECT_EQ(g_router.values[3], 702);
     EXPECT_EQ(g_router.values[2], 80);
-    EXPECT_EQ(g_router.values[0], 160);
-    EXPECT_EQ(g_batchExtras.clearance, 80);
+    EXPECT_EQ(g_router.values[0], 220);
+    EXPECT_EQ(g_router.values[1], 120) << "a hole a board house drills as standard";
+    EXPECT_EQ(g_batchExtras.clearance, 100) << "the clearance the check starts with";
     EXPECT_TRUE(host.messageBoxes().empty());
 
     // A 30-mil via on the 25-mil grid asks; No keeps the dialog open.
@@ -292,7 +293,7 @@ TEST_F(BatchRouterTest, SetupDialogPresetsAndChecks)
     EXPECT_EQ(again.DoModal(), plat::kIdCancel);
     EXPECT_EQ(questions.back(), "-1");
     EXPECT_EQ(host.messageBoxes().back(), "Warning!---Via size(30) exceeds grid size.\nProceed?");
-    EXPECT_EQ(g_router.values[0], 160);
+    EXPECT_EQ(g_router.values[0], 220);
 
     // A via hole of nothing would lay vias the drill set leaves out, their routes open on the
     // films: OK says so and keeps the dialog open.
@@ -311,7 +312,7 @@ TEST_F(BatchRouterTest, SetupDialogPresetsAndChecks)
         ASSERT_FALSE(questions.empty());
         EXPECT_EQ(questions.back(), "-1");
         EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Warning!---No via hole.\nA via joins layers only through its hole."});
-        EXPECT_EQ(g_router.values[1], 80) << "the hole of the last accepted setup stays";
+        EXPECT_EQ(g_router.values[1], 120) << "the hole of the last accepted setup stays";
     }
 }
 

@@ -3,6 +3,7 @@
 // as it was.
 #include "tracelyn/route/route_fixture.h"
 
+#include "common/pcb/object_painters.h"
 #include "tracelyn/check/drc_layer_joins.h"
 
 #include <tuple>
@@ -223,6 +224,55 @@ TEST_F(MazeRouterTest, ViasKeepTheClearanceFromTheBoardEdge)
             if (o.kind() == kKindPad) {
                 EXPECT_LE(std::max(std::abs(o.w[0]), std::abs(o.w[1])), 10250 - keep) << o.w[0] << "," << o.w[1];
             }
+        }
+    }
+}
+
+// A via is square on the films and to the check: one that stood where a round via of its size
+// would clear a pad's corner came nearer that pad than the clearance. A pad is set diagonally
+// off the corner the route turns at, near enough for the square and far enough for the round.
+TEST_F(MazeRouterTest, ViasKeepTheClearanceAsTheSquaresTheFilmsDraw)
+{
+    g_boardSettings.RouteMode = kRouteTwoLayers;
+    const int32_t ax = -5000, ay = 5000, bx = 5000, by = -5000;
+    const auto route = [&] {
+        TruncateObjects(1);
+        ASSERT_GT(AppendRouteObject(MakeRouteObject(kKindLine, 0, ax, ay, bx, by)), 0);
+        CMazeRouter router;
+        ASSERT_EQ(router.RouteTrace(ax / 10, ay / 10, bx / 10, by / 10, 0), 1);
+    };
+    const auto vias = [] {
+        std::vector<const BoardObject*> found;
+        for (int i = 2; i <= g_board.count; ++i)
+            if (g_board.objects[i].kind() == kKindPad && IsViaStyle(g_board.objects[i].w[5] & 15))
+                found.push_back(&g_board.objects[i]);
+        return found;
+    };
+    route();
+    ASSERT_FALSE(vias().empty());
+    const int32_t vx = vias()[0]->w[0], vy = vias()[0]->w[1];
+    const double half = g_mazeSettings.viaSize / 2.0, clearance = g_mazeSettings.clearance;
+
+    // A 200-unit pad whose corner lies 240 units from the via's centre on each axis: the round
+    // via clears it by 139, the square one by 57.
+    const int32_t offset = 100 + 240;
+    for (const auto& [sx, sy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+        SCOPED_TRACE(testing::Message() << "pad toward " << sx << "," << sy);
+        TruncateObjects(1);
+        BoardObject pad = MakeRouteObject(kKindPad, kLayerAll, vx + sx * offset, vy + sy * offset, 200, 200);
+        pad.w[5] = pcb::kPadRectHole;
+        pad.w[6] = 80;
+        const int padIndex = AppendRouteObject(pad);
+        ASSERT_GT(padIndex, 0);
+        ASSERT_GT(AppendRouteObject(MakeRouteObject(kKindLine, 0, ax, ay, bx, by)), 0);
+        CMazeRouter router;
+        EXPECT_EQ(router.RouteTrace(ax / 10, ay / 10, bx / 10, by / 10, 0), 1) << "another spot takes the via";
+        const BoardObject& p = g_board.objects[padIndex];
+        for (const BoardObject* v : vias()) {
+            const double dx = std::abs(v->w[0] - p.w[0]) - p.w[2] / 2.0 - half;
+            const double dy = std::abs(v->w[1] - p.w[1]) - p.w[3] / 2.0 - half;
+            EXPECT_GE(std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)), clearance)
+                << "via at " << v->w[0] << "," << v->w[1];
         }
     }
 }
