@@ -5,12 +5,14 @@
 #include "resources/tracelyn/board_search_ids.h"
 #include "support/default_stores.h"
 #include "support/full_disk.h"
+#include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/package_fixture.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/route_services.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -186,6 +188,27 @@ TEST_F(ArtworkNetlist, RunsEndingOffThePadsCentresJoinThePads)
     EXPECT_NE(written.find("Number of signals found=6\n"), std::string::npos) << written;
     for (const char* net : {"u1-7,u2-2", "u1-8,u2-1", "u2-7,u3-2", "u2-8,u3-1", "u3-7,u4-2", "u3-8,u4-1"})
         EXPECT_NE(written.find("----" + std::string(net) + "\n"), std::string::npos) << net << "\n" << written;
+}
+
+// Edit Nets Only, a click on a run drawn with the trace tool whose ends lie 25 mil off the
+// centres of two through-hole pads: the status line names both pins.
+TEST_F(ArtworkNetlist, EditNetsOnlyNamesThePinsOfARunEndingOffThePadsCentres)
+{
+    tool(kCmdToolTrace);
+    drag(100, 100, 300, 100);
+    command(kCmdSelect);
+    const BoardObject run = object(count());
+    ASSERT_EQ(run.kind(), kKindLine);
+    ASSERT_EQ(run.w[1], run.w[3]);
+    const int32_t left = std::min(run.w[0], run.w[2]), right = std::max(run.w[0], run.w[2]), y = run.w[1];
+    // U1-8 (at x + 1500, y - 1500 of its part) 25 mil left of the run's left end, U2-1 (at
+    // x - 1503) 25 mil right of its right end.
+    placeDip("U", 1, left - 250 - 1500, y + 1500);
+    placeDip("U", 2, right + 250 + 1503, y + 1500);
+    command(kCmdSelectiveLast);
+    click(200, 100);
+    EXPECT_EQ(pane0(), "U1-8,U2-1");
+    EXPECT_EQ(g_selection.count, 1) << "the run alone is the net's copper";
 }
 
 TEST_F(ArtworkNetlist, CommandsNeedASavedBoardAndALoadedNetlist)
