@@ -70,19 +70,33 @@ std::optional<std::string> readBounded(const std::string& path, size_t limit, st
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The references the board's parts carry, as the netlist reader builds them.
-std::set<std::string> referencesOnBoard()
+// The references the board's parts carry, as the netlist reader builds them, in store order.
+std::vector<std::string> referencesOnBoard()
 {
-    std::set<std::string> refs;
+    std::vector<std::string> refs;
     for (int i = 1; i <= g_board.count; ++i) {
         const BoardObject& o = g_board.objects[i];
         if (!o.isPart())
             continue;
         std::string prefix = o.text() ? o.text() : "";
         prefix = prefix.substr(0, prefix.find(':'));
-        refs.insert(plat::upperCaseAscii(prefix) + std::to_string(o.w[7]));
+        refs.push_back(plat::upperCaseAscii(prefix) + std::to_string(o.w[7]));
     }
     return refs;
+}
+
+// The board's parts that the reference list no longer names (taken out of the schematic): they
+// stay on the board with their copper, and the report names them so that they are not missed.
+std::vector<std::string> partsNotInSchematic(const std::vector<ReferencePart>& parts)
+{
+    std::set<std::string> named;
+    for (const ReferencePart& part : parts)
+        named.insert(part.designator);
+    std::vector<std::string> gone;
+    for (std::string& ref : referencesOnBoard())
+        if (!named.contains(ref) && std::find(gone.begin(), gone.end(), ref) == gone.end())
+            gone.push_back(std::move(ref));
+    return gone;
 }
 
 // The catalogues of the package folder, the starter library first.
@@ -180,7 +194,8 @@ std::optional<Inputs> readInputs(const PlacementRequest& request, std::string& r
 // listed in the report.
 std::vector<PartToPlace> partsToPlace(const Inputs& inputs, PlacementReport& report)
 {
-    const std::set<std::string> onBoard = referencesOnBoard();
+    const std::vector<std::string> refs = referencesOnBoard();
+    const std::set<std::string> onBoard(refs.begin(), refs.end());
     const std::vector<std::string> libraries = packageLibraries();
     std::vector<PartToPlace> toPlace;
     std::vector<std::pair<size_t, std::string>> unplaced;   // listed in the reference list's order
@@ -240,6 +255,7 @@ PlacementReport PlaceDesign(const PlacementRequest& request)
         ok = false;
     }
     if (ok) {
+        report.notInSchematic = partsNotInSchematic(inputs->parts);
         const std::vector<PartToPlace> toPlace = partsToPlace(*inputs, report);
         const LayoutResult layout = LayOutParts(toPlace, existing);
         if (!layout.refusal.empty()) {
@@ -274,11 +290,13 @@ std::string DescribePlacement(const PlacementRequest& request, const PlacementRe
 {
     if (!report.written)
         return "Nothing was placed.\n" + report.refusal;
-    if (report.unplaced.empty() && report.netlistMessages.empty() && report.belowOutline.empty())
+    if (report.unplaced.empty() && report.netlistMessages.empty() && report.belowOutline.empty() &&
+        report.notInSchematic.empty())
         return {};
     std::string text = "Placed " + std::to_string(report.placed) + " parts on " + request.boardPath + ".\n";
     appendList(text, "Not placed:", report.unplaced);
     appendList(text, "No room inside the board outline; placed below it:", report.belowOutline);
+    appendList(text, "No longer in the schematic; left on the board with their copper:", report.notInSchematic);
     appendList(text, "Reading the netlist:", report.netlistMessages);
     return text;
 }

@@ -23,6 +23,7 @@ struct PlacementReport {
     int alreadyOnBoard = 0;              // parts the board held before
     std::vector<std::string> unplaced;   // "R5: no package", "U2: package DIP40 not found"
     std::vector<std::string> belowOutline;   // designators placed below a shaped outline
+    std::vector<std::string> notInSchematic;   // parts of the board the reference list no longer names
     std::vector<std::string> netlistMessages;   // what the netlist reader reported
 };
 

@@ -3,6 +3,7 @@
 // connections the copper does not make yet, and routing the board lays copper only for them:
 // a routed connection is never routed a second time.
 #include "place/board_placement.h"
+#include "place/place_app.h"
 #include "platform/app/dialog.h"
 #include "platform/system/paths.h"
 #include "resources/tracelyn/board_search_ids.h"
@@ -10,6 +11,7 @@
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/copper/copper_connectivity.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
+#include "tests/tracelyn/workspace/compare_nets.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
@@ -109,6 +111,14 @@ protected:
                 found.push_back(g_board.objects[i].w);
         return found;
     }
+    static std::vector<Words> partRecords()
+    {
+        std::vector<Words> found;
+        for (int i = 1; i <= g_board.count; ++i)
+            if (g_board.objects[i].isPart())
+                found.push_back(g_board.objects[i].w);
+        return found;
+    }
     // Whether a pad of R2 lies at the point (to the netlist's mil).
     static bool onNewPart(int32_t x, int32_t y)
     {
@@ -160,6 +170,45 @@ TEST_F(PlaceAgain, ARoutedBoardGainsCopperOnlyForTheNewConnections)
     EXPECT_LE(after.size(), traces.size() + 12) << "copper for the two new connections only";
     for (const std::string& text : answers.messageBoxes())
         EXPECT_FALSE(text.starts_with("Coordinates")) << text;
+    answers.clearEvents();
+    compare_test::ExpectCompareNetsAgrees(
+        compare_test::CompareNets(harness, answers, folder.file("design.net"), folder.file("design")), 0);
+}
+
+// A part deleted from the schematic, Make PCB again (the placement program as Make PCB runs
+// it): the part and its copper stay on the board, and the placement's report names it.
+TEST_F(PlaceAgain, APartTakenOutOfTheSchematicIsNamedInTheReport)
+{
+    if (!copyShippedFolders())
+        GTEST_SKIP() << "the program folder has not been laid out";
+    ASSERT_NO_FATAL_FAILURE(makeBoard(std::string(kReferences), std::string(kNets)));
+    std::vector<Words> traces;
+    ASSERT_NO_FATAL_FAILURE(routeAndSave(traces));
+
+    // R1 gone, J1 wired straight to C1.
+    folder.write("design.ref", "J1 CONN\\CONN2 1 SIP2\nC1 DEVICE\\100N 1 CAP200\n");
+    folder.write("design.net", "Netlist for design: design.pic\nTime: 12:00\nDate: 1/01/25 Wed\n"
+                               "Processing time:  0\nNumber of signals found=2\nIN----j1-1,c1-1\nGND----j1-2,c1-2\n");
+    host.clearEvents();
+    const PlacementRequest again{folder.file("design.ref"), folder.file("design.net"), folder.file("design.tlz"), false};
+    EXPECT_EQ(RunPlacement(again, false), 0);
+    ASSERT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(host.messageBoxes().front(), "Placed 0 parts on " + folder.file("design.tlz") +
+                                               ".\n\nNo longer in the schematic; left on the board with their copper:\nR1\n");
+
+    RoutingAnswers answers(false);
+    plat::AppHarness harness = start({folder.file("design.tlz")});
+    ASSERT_TRUE(harness.start());
+    EXPECT_EQ(records(kKindLine), traces) << "the copper stays as it was";
+    EXPECT_EQ(partRecords().size(), 3u);
+    const auto isR1 = [](int i) {
+        const BoardObject& o = g_board.objects[i];
+        return o.isPart() && o.text() != nullptr && o.text()[0] == 'R' && o.w[7] == 1;
+    };
+    int r1 = 0;
+    for (int i = 1; i <= g_board.count; ++i)
+        r1 += isR1(i);
+    EXPECT_EQ(r1, 1) << "R1 stays on the board";
 }
 
 // A wire taken out of the schematic, Make PCB again: its trace stays on the board, and with the

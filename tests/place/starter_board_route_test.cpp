@@ -15,6 +15,7 @@
 #include "common/pcb/object_painters.h"
 #include "tests/tracelyn/output/film_reader.h"
 #include "tests/tracelyn/output/routed_films.h"
+#include "tests/tracelyn/workspace/compare_nets.h"
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/core/board_append.h"
@@ -176,6 +177,18 @@ protected:
         ASSERT_EQ(host.messageBoxes().back().rfind("Wrote ", 0), 0u) << host.messageBoxes().back();
     }
 
+    // Compare Nets with the schematic's netlist finds no copper joining what the netlist keeps
+    // apart, and nothing missing but the connections the router left as rats-nest lines.
+    void expectCompareNetsAgrees(plat::AppHarness& harness)
+    {
+        int unrouted = 0;
+        for (int i = 1; i <= g_board.count; ++i)
+            unrouted += g_board.objects[i].kind() == kKindNoRoute;
+        host.clearEvents();
+        const std::string report = compare_test::CompareNets(harness, host, folder.file("starter.net"), folder.file("starter"));
+        compare_test::ExpectCompareNetsAgrees(report, unrouted);
+    }
+
     // The films join every connection the router counts as routed, and no two nets.
     void expectFilmsJoinTheRoutes(const std::string& base)
     {
@@ -233,6 +246,7 @@ TEST_F(StarterBoardRoute, EveryStarterPackageRoutedByTheBatchRouterKeepsItsClear
     expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
+    expectCompareNetsAgrees(harness);
 }
 
 // Surface-mount parts beside through-hole ones, placed on all layers by the placement program:
@@ -251,6 +265,7 @@ TEST_F(StarterBoardRoute, SurfaceAndThroughHolePartsRouteToFilmsThatJoinEveryRou
     expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
+    expectCompareNetsAgrees(harness);
 }
 
 // Through-hole parts routed on the inner layers L1 and L2 alone: neighbouring nets turn at one
@@ -274,6 +289,7 @@ TEST_F(StarterBoardRoute, ThroughHolePartsRoutedOnInnerLayersCheckCleanAndJoinOn
     expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
+    expectCompareNetsAgrees(harness);
 }
 
 // A copper pour laid over the bottom of the placed board before routing, as Flood fill lays it
@@ -316,6 +332,7 @@ TEST_F(StarterBoardRoute, RoutesLaidAfterACopperPourKeepClearOfIt)
     expectCheckFindsNothing(harness);
     generateCopperSet(harness);
     expectFilmsJoinTheRoutes(folder.file("starter"));
+    expectCompareNetsAgrees(harness);
 }
 
 // A four-layer board: Top and L1 routed with layer-pair vias, the VCC and Ground planes joining

@@ -2,8 +2,7 @@
 
 #include "common/netlist_layout.h"
 #include "platform/system/ascii_case.h"
-#include "tracelyn/core/board_state.h"
-#include "tracelyn/core/net_tracing.h"
+#include "tracelyn/copper/copper_joins.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/route_services.h"
 
@@ -48,8 +47,6 @@ std::vector<std::set<std::string>> mergedPinSets(std::vector<std::set<std::strin
     return merged;
 }
 
-bool isCopperTrace(const BoardObject& o) { return o.kind() == kKindLine || o.kind() == kKindArc; }
-
 // The net each pin belongs to; a pin in more than one keeps the first.
 std::map<std::string, const ArtworkNet*> netOfPin(const std::vector<ArtworkNet>& nets)
 {
@@ -88,26 +85,20 @@ std::vector<std::pair<std::string, std::string>> splitGroups(const ArtworkNet& n
 
 }  // namespace
 
-std::optional<std::vector<ArtworkNet>> ExtractArtworkNets()
+std::vector<ArtworkNet> ExtractArtworkNets()
 {
-    std::vector<std::set<std::string>> found;
-    std::vector<uint8_t> covered(static_cast<size_t>(std::max(g_board.count, 0)) + 1, 0);
-    for (int i = 1; g_board.objects != nullptr && i <= g_board.count; ++i) {
-        if (covered[static_cast<size_t>(i)] || !isCopperTrace(g_board.objects[i]))
-            continue;
-        const NetTrace trace = TraceNetFrom(i);
-        if (trace.stopped)
-            return std::nullopt;
-        for (const int reached : trace.objects)
-            if (reached >= 1 && reached <= g_board.count)
-                covered[static_cast<size_t>(reached)] = 1;
-        std::set<std::string> pins;
-        for (const std::string& name : g_netPinNames.names)
-            pins.insert(lowerCase(name));
-        if (!pins.empty())
-            found.push_back(std::move(pins));
+    std::map<int, std::set<std::string>> pinsOfConductor;
+    std::map<std::string, int> padsOfPin;
+    for (const CopperJoins::PinCopper& pin : CopperJoins().partPins()) {
+        const std::string name = lowerCase(pin.pin);
+        pinsOfConductor[pin.conductor].insert(name);
+        ++padsOfPin[name];
     }
-    g_netPinNames.names.clear();
+    // A pad alone on its copper joins nothing, unless its pin has another pad elsewhere.
+    std::vector<std::set<std::string>> found;
+    for (auto& [conductor, pins] : pinsOfConductor)
+        if (pins.size() >= 2 || padsOfPin[*pins.begin()] >= 2)
+            found.push_back(std::move(pins));
     std::vector<ArtworkNet> nets;
     for (std::set<std::string>& pins : mergedPinSets(std::move(found)))
         if (pins.size() >= 2)

@@ -1,10 +1,9 @@
 #pragma once
-// The board's own connectivity as a netlist: every group of copper that joins part pins (as
-// net tracing follows it) becomes a net, written in the ".net" layout the netlist reader takes,
+// The board's own connectivity as a netlist: every group of copper that joins part pins (by the
+// copper model's rule of connection, as net tracing follows it) becomes a net, written in the ".net" layout the netlist reader takes,
 // and compared with the netlist loaded for the board.
 
 #include <ctime>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +15,8 @@ struct ArtworkNet {
 };
 
 // The nets of the current board's copper that reach at least two pins, ordered by their
-// first pin and named "N1", "N2", ...; nothing when tracing stopped (its message was shown).
-std::optional<std::vector<ArtworkNet>> ExtractArtworkNets();
+// first pin and named "N1", "N2", ...; the pads of one pin count as joined.
+std::vector<ArtworkNet> ExtractArtworkNets();
 
 // The netlist file text: the header lines, then "NAME----pin,pin,..." per net.
 std::string FormatArtworkNetlist(const std::vector<ArtworkNet>& nets, std::string_view design, const std::tm& time);

@@ -1,5 +1,8 @@
 #include "tracelyn/copper/copper_geometry.h"
 
+#include "common/pcb/object_painters.h"
+#include "tracelyn/core/board_settings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,4 +70,24 @@ bool TraceOverlapsTrace(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t 
 bool TraceOverlapsPad(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t width, const CopperPad& pad)
 {
     return SegmentPadDistance(ax, ay, bx, by, pad) < width / 2.0;
+}
+
+double SegmentPadCopperDistance(double ax, double ay, double bx, double by, const CopperPad& pad)
+{
+    const bool roundVia = IsViaStyle(pad.style) && g_boardSettings.RoundVias != 0;
+    if (pad.style == pcb::kPadRound || roundVia) {
+        // The disc is as wide as the pad's own first size, which a quarter turn moved to y.
+        const int32_t turn = pad.rotation & 0xFFF;
+        const double diameter = turn == 900 || turn == 2700 ? pad.sizeY : pad.sizeX;
+        return std::max(SegmentDistance(pad.x, pad.y, ax, ay, bx, by) - diameter / 2.0, 0.0);
+    }
+    // An oblong pad turned other than by quarters keeps to its box.
+    if (pad.style != pcb::kPadOblong || pad.rotation % 900 != 0)
+        return SegmentPadDistance(ax, ay, bx, by, pad);
+    // The bar's middle line runs along its longer side; the ends are half the shorter side round.
+    const double radius = std::min(pad.sizeX, pad.sizeY) / 2.0;
+    const double runX = pad.sizeX / 2.0 - radius, runY = pad.sizeY / 2.0 - radius;
+    const double distance =
+        SegmentsDistance(ax, ay, bx, by, pad.x - runX, pad.y - runY, pad.x + runX, pad.y + runY) - radius;
+    return std::max(distance, 0.0);
 }

@@ -25,3 +25,8 @@ bool TraceOverlapsPad(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t wi
 // Whether a copper object of `layer` lies on routing layer `on` (layer 31 is on every layer).
 constexpr bool SharesCopperLayer(int layer, int on) { return layer == on || layer == 31 || on == 31; }
 constexpr bool IsCopperLayer(int layer) { return layer >= 0 && layer <= 15; }
+
+// Distance from a segment to the pad's copper as the films put it down: a round pad (and a via
+// the films draw round) is its disc, an oblong pad its bar with round ends, any other pad its
+// box. Joining copper asks this; clearances keep to the box.
+double SegmentPadCopperDistance(double ax, double ay, double bx, double by, const CopperPad& pad);

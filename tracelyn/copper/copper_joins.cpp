@@ -7,6 +7,7 @@
 #include "tracelyn/copper/plane_film.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/net_tracing.h"
+#include "tracelyn/core/placed_pads.h"
 #include "tracelyn/core/route_services.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ bool isCopperTrace(const BoardObject& o)
     return (o.kind() == kKindLine || o.kind() == kKindArc) && IsCopperLayer(o.layer());
 }
 
-// The copper layers a pad reaches, as bits 0 to 15.
+// The copper layers a pad reaches, as bits 0 to 15; a layer-pair via is on its own layer and
+// the one above, as the films put it.
 uint32_t padLayers(const CopperPad& pad)
 {
     if (pad.layer == kLayerAll)
@@ -32,8 +34,32 @@ uint32_t padLayers(const CopperPad& pad)
     if (!IsCopperLayer(pad.layer))
         return 0;
     if (pad.style == kPadPairVia)
-        return 3u << (pad.layer & ~1);
+        return (3u << pad.layer) & kEveryCopperLayer;
     return 1u << pad.layer;
+}
+
+// A free pad or via on all layers carries copper from one layer to another only through a hole.
+bool undrilledThroughRecord(const CopperPad& pad)
+{
+    return pad.packageRecord == 0 && pad.layer == kLayerAll && !IsDrilledPad(g_board.objects[pad.object]);
+}
+
+// The board's pads, in store order; a free pad on all layers without a hole comes once for
+// each copper layer, so that it joins copper on each but none to another.
+std::vector<CopperPad> joiningPads(int count)
+{
+    std::vector<CopperPad> pads;
+    for (CopperPad& pad : CollectCopperPads(1, count, true)) {
+        if (!undrilledThroughRecord(pad)) {
+            pads.push_back(pad);
+            continue;
+        }
+        for (int layer = kLayerTop; IsCopperLayer(layer); ++layer) {
+            pad.layer = layer;
+            pads.push_back(pad);
+        }
+    }
+    return pads;
 }
 
 bool boxesMeet(const CopperPad& a, const CopperPad& b)
@@ -59,10 +85,12 @@ CopperJoins::CopperJoins()
     if (g_board.objects == nullptr)
         return;
     const int count = std::clamp(g_board.count, 0, g_board.capacity - 1);
-    const std::vector<CopperPad> pads = CollectCopperPads(1, count, true);
+    pads_ = joiningPads(count);
+    const std::vector<CopperPad>& pads = pads_;
     // Nodes: the pads, then one per store slot for its trace, then the planes.
     const int traceBase = static_cast<int>(pads.size());
     const int planeBase = traceBase + count + 1;
+    traceBase_ = traceBase;
     planeBase_ = planeBase;
     parent_.resize(static_cast<size_t>(planeBase) + kPowerPlaneLayers.size());
     std::iota(parent_.begin(), parent_.end(), 0);
@@ -85,7 +113,7 @@ CopperJoins::CopperJoins()
         for (const int p : near) {
             const CopperPad& pad = pads[static_cast<size_t>(p)];
             if ((padLayers(pad) & (1u << t.layer())) != 0 && pad.style != kPadThermal &&
-                SegmentPadDistance(t.w[0], t.w[1], t.w[2], t.w[3], pad) <= std::max(t.w[7], 0) / 2.0)
+                SegmentPadCopperDistance(t.w[0], t.w[1], t.w[2], t.w[3], pad) <= std::max(t.w[7], 0) / 2.0)
                 join(traceBase + i, p);
         }
     }
@@ -102,7 +130,9 @@ CopperJoins::CopperJoins()
                 boxesMeet(pad, other))
                 join(static_cast<int>(p), q);
         }
-        if (pad.pin != nullptr && pad.object >= 1 && pad.object <= count)
+        if (pad.packageRecord == 0)
+            freePadNodes_.emplace(pad.object, static_cast<int>(p));
+        else if (pad.pin != nullptr)
             pinNodes_.try_emplace(pinKey(FormatPinName(g_board.objects[pad.object], pad.pin)), static_cast<int>(p));
     }
     // The planes join the holes their films join.
@@ -145,6 +175,33 @@ bool CopperJoins::reachesPlane(std::string_view pin, int planeLayer) const
     const int n = node(pin);
     return n >= 0 && plane != kPowerPlaneLayers.end() &&
            root(n) == root(planeBase_ + static_cast<int>(plane - kPowerPlaneLayers.begin()));
+}
+
+int CopperJoins::traceConductor(int slot) const
+{
+    if (slot < 1 || slot >= planeBase_ - traceBase_ || !isCopperTrace(g_board.objects[slot]))
+        return -1;
+    return root(traceBase_ + slot);
+}
+
+bool CopperJoins::isPartOf(int slot, int conductor) const
+{
+    if (const int trace = traceConductor(slot); trace >= 0)
+        return trace == conductor;
+    const auto [from, to] = freePadNodes_.equal_range(slot);
+    return std::any_of(from, to, [&](const auto& node) { return root(node.second) == conductor; });
+}
+
+std::vector<CopperJoins::PinCopper> CopperJoins::partPins() const
+{
+    std::vector<PinCopper> pins;
+    for (size_t p = 0; p < pads_.size(); ++p) {
+        const CopperPad& pad = pads_[p];
+        if (pad.packageRecord != 0)
+            pins.push_back({FormatPinName(g_board.objects[pad.object], pad.pin != nullptr ? pad.pin : ""),
+                            root(static_cast<int>(p))});
+    }
+    return pins;
 }
 
 int MarkCopperJoinedConnections()

@@ -1,7 +1,8 @@
 #pragma once
 // Net tracing: from one trace or arc, follows the copper as drawn (touching traces and arcs,
-// through pads between layers) and names the part pins the net reaches ("R1-2,C1-1"). No
-// netlist is used; the connectivity is the board's geometry.
+// through holes between layers) and names the part pins the net reaches ("R1-2,C1-1"). No
+// netlist is used; the connectivity is the board's geometry, read by the copper model's one
+// rule of connection (tracelyn/copper defines TraceNetFrom).
 
 #include "tracelyn/core/board_object.h"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 inline constexpr int kMaxNetPinNames = 500;
-inline constexpr int kMaxNetPads = 50;
 inline constexpr int kMaxTraceDepth = 1000;
 inline constexpr int kMaxStatusText = 500;
 inline constexpr const char* kTooManyPinsMessage = "Too many pins in net";
@@ -29,11 +29,6 @@ extern NetPinNames g_netPinNames;
 int FindNetPin(std::string_view name);
 extern int g_netPinIndex;
 
-// A part pad found on the net: where it lies, its half sizes and its part's layer.
-struct NetPad {
-    int32_t x, y, halfWidth, halfHeight, layer;
-};
-
 // The outcome of one trace.
 struct NetTrace {
     std::vector<int> objects;   // the start object first, then everything reached, in order
@@ -41,15 +36,17 @@ struct NetTrace {
     bool stopped = false;
 };
 
-// Traces the net of object `start` (a trace or arc; nothing for other kinds).
+// Traces the net of object `start` (a trace or arc; nothing for other kinds): every trace, arc,
+// pad and via of its conductor, the pins in store order; past kMaxNetPinNames pins or
+// kMaxTraceDepth objects the trace stops with its message.
 NetTrace TraceNetFrom(int start);
 
 // "Nets only" editing: traces the net of the clicked trace, makes what it reached the
 // selection, paints it highlighted and shows the pins in status pane 0.
 void ListNetPins(int start);
 
-// Geometry of the tracer, on board objects of the current store.
-int PadTouchesSegment(int32_t px, int32_t py, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t h);
+// Whether two traces' centre lines cross, run over each other, or end within half the wider
+// width of each other.
 int SegmentsTouch(const BoardObject& a, const BoardObject& b);
 
 // "%s%d-%s": the part's label up to its first ':', its reference number and the pin name

@@ -55,14 +55,12 @@ void CMainFrame::OnArtworkNetlist()
     const std::string base = savedBoardBase(*this);
     if (base.empty())
         return;
-    const auto nets = ExtractArtworkNets();
-    if (!nets)
-        return;
+    const std::vector<ArtworkNet> nets = ExtractArtworkNets();
     // A name of its own, so the schematic's netlist beside the board is never overwritten.
     const std::string path = base + "_artwork.net";
     const std::string design = static_cast<CTracelynDoc*>(GetActiveDocument())->GetPathName();
-    if (writeText(path, FormatArtworkNetlist(*nets, design, plat::localTimeOf(plat::currentTime()))))
-        SetStatusText("Wrote " + std::to_string(nets->size()) + " nets to " + path, kPaneMessage);
+    if (writeText(path, FormatArtworkNetlist(nets, design, plat::localTimeOf(plat::currentTime()))))
+        SetStatusText("Wrote " + std::to_string(nets.size()) + " nets to " + path, kPaneMessage);
 }
 
 void CMainFrame::OnCompareNets()
@@ -74,10 +72,7 @@ void CMainFrame::OnCompareNets()
         plat::MessageBox("No netlist is loaded for this board (Process > Load Netlist).");
         return;
     }
-    const auto artwork = ExtractArtworkNets();
-    if (!artwork)
-        return;
-    const std::vector<std::string> differences = CompareNetlists(*artwork, LoadedNetlistNets());
+    const std::vector<std::string> differences = CompareNetlists(ExtractArtworkNets(), LoadedNetlistNets());
     std::string report = "Nets of " + static_cast<CTracelynDoc*>(GetActiveDocument())->GetPathName() + " compared with " +
                          g_netlist.netlistName + "\n";
     for (const std::string& line : differences)

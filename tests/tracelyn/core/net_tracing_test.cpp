@@ -84,9 +84,9 @@ protected:
     {
         return add(segment(x1, y1, x2, y2, 100, layer));
     }
-    int addPad(int32_t x, int32_t y, int shape, int layer)
+    int addPad(int32_t x, int32_t y, int shape, int layer, int32_t hole = 300)
     {
-        return add(makeObject(kKindPad, layer, {x, y, 600, 600, 0, shape, 300, 0}));
+        return add(makeObject(kKindPad, layer, {x, y, 600, 600, 0, shape, hole, 0}));
     }
     // A placed DIP8 with reference `prefix` `number` at (x, y).
     int placeDip(const char* prefix, int number, int32_t x, int32_t y)
@@ -169,11 +169,15 @@ TEST_F(NetTracingTest, LayerChangesGoThroughPads)
         const char* name;
         int layerA, layerB, padShape, padLayer;
         bool joined;
+        int32_t hole = 300;
     };
     const Case cases[] = {
         {"same layer", 1, 1, -1, 0, true},
         {"different layers, no pad", 1, 2, -1, 0, false},
         {"through via", 1, 2, 5, kLayerAll, true},
+        {"through via without a hole", 1, 2, 5, kLayerAll, false, 0},
+        {"round pad on all layers without a hole", 0, 1, 0, kLayerAll, false, 0},
+        {"round pad drilled on all layers", 0, 1, 0, kLayerAll, true},
         {"layer-pair pad joining 2 and 3", 1, 2, 6, 2, false},
         {"layer-pair pad joining 1 and 2", 1, 2, 6, 1, true},
         {"from the silk layer", kLayerSilkTop, kLayerSilkTop, -1, 0, false},
@@ -182,11 +186,47 @@ TEST_F(NetTracingTest, LayerChangesGoThroughPads)
         SCOPED_TRACE(c.name);
         const int a = addSegment(0, 1000, 2000, 1000, c.layerA);
         const int b = addSegment(1000, 0, 1000, 2000, c.layerB);
-        if (c.padShape >= 0)
-            addPad(1000, 1000, c.padShape, c.padLayer);
+        const int pad = c.padShape >= 0 ? addPad(1000, 1000, c.padShape, c.padLayer, c.hole) : 0;
         const NetTrace trace = TraceNetFrom(a);
-        EXPECT_EQ(std::find(trace.objects.begin(), trace.objects.end(), b) != trace.objects.end(), c.joined);
+        const auto reached = [&](int i) { return std::find(trace.objects.begin(), trace.objects.end(), i) != trace.objects.end(); };
+        EXPECT_EQ(reached(b), c.joined);
+        // The pad is copper of the trace's net when it is on the trace's layer.
+        if (pad != 0)
+            EXPECT_EQ(reached(pad), c.padLayer == kLayerAll || c.padLayer == c.layerA);
         g_board.count = 1;
+    }
+}
+
+// A trace joins a pad wherever its copper reaches the pad's copper, as the films join them:
+// the router ends runs inside a through-hole pad a little off its centre, on any layer.
+TEST_F(NetTracingTest, ATraceEndAnywhereInsideAPadsCopperJoinsIt)
+{
+    // U1-4 at (-1503, 1500) and U2-5 at (11500, 1500): round pads 60 mil across.
+    placeDip("U", 1, 0, 0);
+    placeDip("U", 2, 10000, 0);
+    struct Case {
+        const char* name;
+        int layer;
+        int32_t off;   // the ends' offset from the pads' centres, in x and in y
+        const char* pins;
+    };
+    const Case cases[] = {
+        {"Top, 25 mil off the centre", kLayerTop, 177, "U1-4,U2-5"},
+        {"L1, 25 mil off the centre", 1, 177, "U1-4,U2-5"},
+        {"L2, at the centres", 2, 0, "U1-4,U2-5"},
+        // Inside the pad's box but off its disc, the trace's own copper reaching no pad.
+        {"L1, beyond the round copper", 1, 260, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first = g_board.count + 1;
+        addSegment(-1503 + c.off, 1500 + c.off, -1503 + c.off, 5000, c.layer);
+        addSegment(-1503 + c.off, 5000, 11500 - c.off, 5000, c.layer);
+        addSegment(11500 - c.off, 5000, 11500 - c.off, 1500 + c.off, c.layer);
+        const NetTrace trace = TraceNetFrom(first);
+        EXPECT_EQ(trace.status, c.pins);
+        EXPECT_EQ(trace.objects, (std::vector<int>{first, first + 1, first + 2}));
+        g_board.count = first - 1;
     }
 }
 

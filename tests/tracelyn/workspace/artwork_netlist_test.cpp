@@ -5,12 +5,14 @@
 #include "resources/tracelyn/board_search_ids.h"
 #include "support/default_stores.h"
 #include "support/full_disk.h"
+#include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/package_fixture.h"
 #include "tracelyn/core/board_settings.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/package_library.h"
 #include "tracelyn/core/route_services.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,7 +46,10 @@ protected:
         part.w[5] = -1;
         part.w[7] = number;
     }
-    void trace(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { add(kKindLine, x1, y1, x2, y2, nullptr, 1).w[7] = 100; }
+    void trace(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int layer = 1)
+    {
+        add(kKindLine, x1, y1, x2, y2, nullptr, layer).w[7] = 100;
+    }
 
     // U1-8 to U2-1 straight; U1-4 to U2-5 around below the parts.
     void twoNets()
@@ -154,6 +159,56 @@ TEST_F(ArtworkNetlist, CompareNetsListsMissingAndExtraConnections)
                   std::string::npos)
             << report;
     }
+}
+
+// Four parts in a row, each joined to the next by a run on Top and one on L1 that end 25 mil off
+// the pads' centres, inside their copper, as the batch router ends runs in a through-hole pad:
+// the films join them, and so do Utilities > Netlist and Compare Nets.
+TEST_F(ArtworkNetlist, RunsEndingOffThePadsCentresJoinThePads)
+{
+    std::string nets;
+    for (int i = 0; i < 3; ++i) {
+        const int32_t x = 10000 * i;
+        placeDip("U", i + 1, x, 0);
+        const std::string here = "u" + std::to_string(i + 1), next = "u" + std::to_string(i + 2);
+        // Ui-8 to the next part's pin 1 (a square pad) on Top, 25 mil below the centres.
+        trace(x + 1500, -1500 + 250, x + 8497, -1500 + 250, kLayerTop);
+        // Ui-7 to the next part's pin 2 on L1, ending 25 mil short of each centre.
+        trace(x + 1500 + 250, -500, x + 8497 - 250, -500, 1);
+        nets += "T" + std::to_string(i) + "----" + here + "-8," + next + "-1\n";
+        nets += "L" + std::to_string(i) + "----" + here + "-7," + next + "-2\n";
+    }
+    placeDip("U", 4, 30000, 0);
+    loadNetlist("rows.net", nets);
+    const std::string report = compare();
+    EXPECT_TRUE(report.ends_with("compared with " + folder.file("rows.net") + "\nNo differences\n")) << report;
+
+    command(kCmdArtworkNetlist);
+    const std::string written = read("amp_artwork.net");
+    EXPECT_NE(written.find("Number of signals found=6\n"), std::string::npos) << written;
+    for (const char* net : {"u1-7,u2-2", "u1-8,u2-1", "u2-7,u3-2", "u2-8,u3-1", "u3-7,u4-2", "u3-8,u4-1"})
+        EXPECT_NE(written.find("----" + std::string(net) + "\n"), std::string::npos) << net << "\n" << written;
+}
+
+// Edit Nets Only, a click on a run drawn with the trace tool whose ends lie 25 mil off the
+// centres of two through-hole pads: the status line names both pins.
+TEST_F(ArtworkNetlist, EditNetsOnlyNamesThePinsOfARunEndingOffThePadsCentres)
+{
+    tool(kCmdToolTrace);
+    drag(100, 100, 300, 100);
+    command(kCmdSelect);
+    const BoardObject run = object(count());
+    ASSERT_EQ(run.kind(), kKindLine);
+    ASSERT_EQ(run.w[1], run.w[3]);
+    const int32_t left = std::min(run.w[0], run.w[2]), right = std::max(run.w[0], run.w[2]), y = run.w[1];
+    // U1-8 (at x + 1500, y - 1500 of its part) 25 mil left of the run's left end, U2-1 (at
+    // x - 1503) 25 mil right of its right end.
+    placeDip("U", 1, left - 250 - 1500, y + 1500);
+    placeDip("U", 2, right + 250 + 1503, y + 1500);
+    command(kCmdSelectiveLast);
+    click(200, 100);
+    EXPECT_EQ(pane0(), "U1-8,U2-1");
+    EXPECT_EQ(g_selection.count, 1) << "the run alone is the net's copper";
 }
 
 TEST_F(ArtworkNetlist, CommandsNeedASavedBoardAndALoadedNetlist)

@@ -7,6 +7,7 @@
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tests/tracelyn/core/program_folder_fixture.h"
 #include "tests/tracelyn/output/routed_films.h"
+#include "tests/tracelyn/workspace/compare_nets.h"
 #include "tracelyn/workspace/main_frame.h"
 
 #include <array>
@@ -147,6 +148,11 @@ TEST_F(BatchRouteCommands, TheRoutedExampleBoardsFilmsJoinEveryConnection)
     EXPECT_EQ(films.routed, 3);
     EXPECT_TRUE(films.open.empty()) << films.open.front();
     EXPECT_TRUE(films.shorts.empty()) << films.shorts.front();
+
+    // Compare Nets reads the copper as the films do.
+    host.clearEvents();
+    const std::string base = folder.file("examples/rc_filter");
+    compare_test::ExpectCompareNetsAgrees(compare_test::CompareNets(harness, host, base + ".net", base), 0);
 }
 
 TEST_F(BatchRouteCommands, MissingNetlistLeavesTheRatsNestInPlace)
