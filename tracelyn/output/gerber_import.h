@@ -53,6 +53,20 @@ struct GerberImport {
     int approximatedFlashes = 0;        // flashes of macro or polygon apertures drawn as covering pads
     int leftOut = 0;                    // objects too far out for any board
     int tooWide = 0;                    // draws wider than a board trace can be
+    // Objects read past what any board holds: counted, not kept.
+    int beyondStore = 0;
+    int arcTraces = 0;                  // the short traces that draw the arcs
+    // Regions of more vertices than a board polygon holds, left out: the first few by the line
+    // their contour begins on, and how many there were.
+    struct LargeRegion {
+        size_t line = 0;
+        size_t vertices = 0;
+    };
+    std::vector<LargeRegion> largeRegions;
+    int regionsTooLarge = 0;
+
+    // The objects the layer needs on a board.
+    size_t needed() const { return objects.size() + static_cast<size_t>(beyondStore); }
 
     GerberImport() = default;
     GerberImport(GerberImport&&) noexcept = default;
