@@ -238,7 +238,7 @@ std::string PlacementText(const ImportedArtworkPlacement& p)
         text = ", moved by " + shownLength(SaturatedInt32(p.dx), metric) + " x " +
                shownLength(SaturatedInt32(-p.dy), metric) + (metric ? " mm" : " mils");
         if (p.inRegister)
-            text += " as the import before it, in register with it";
+            text += " in register with the import before it";
         else if (!tooLarge)
             text += " into the work area";
     }

@@ -50,6 +50,6 @@ ImportedArtworkPlacement PlaceImportedArtwork(int first, int last, int64_t moved
 
 // What the placement did, for the end of the import's status line: "" when it lay inside;
 // ", work area enlarged to 16x16"; ", moved by 1200 x -300 mils into the work area" (millimetres
-// in metric units); ", moved by ... as the import before it, in register with it";
+// in metric units); ", moved by ... in register with the import before it";
 // ", larger than the largest work area: left where the file puts it".
 std::string PlacementText(const ImportedArtworkPlacement& placement);

@@ -89,8 +89,10 @@ int32_t StrokeWidthAcross(int32_t type, double x, double y, double dx, double dy
 // the imported D-code table; artwork outside the work area is brought into it
 // (`PlaceImportedArtwork`). The status line says how many objects came in and where they went;
 // one message names the commands not carried out, the approximated flashes, the draws too wide
-// for a trace and the objects left out. Messages: "Can't open file: %1", the reader's error, a
-// full store. Returns the number of objects added (0 when nothing was).
+// for a trace, the regions too large for a board polygon and the objects left out. Messages:
+// "Can't open file: %1", the reader's error, a layer that needs more objects than the board has
+// room for (how many it needs and a board holds; nothing is added). Returns the number of
+// objects added (0 when nothing was).
 int ImportGerberFile(const std::string& path, int layer);
 
 // Every imported trace takes as width what its record's aperture covers across it (for a

@@ -235,8 +235,8 @@ TEST_F(GerberImportCommand, LayersOfOneDesignStayInRegister)
     const BoardObject copper = obj(1);
 
     ASSERT_EQ(importOnTop("outline.gbr", frameLayer(15700, 158800, 31300, 174200)), 4);
-    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by -1105 x -15405 mils as the import before it, in "
-                       "register with it, work area enlarged to 8x8");
+    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by -1105 x -15405 mils in register with the import before "
+                       "it, work area enlarged to 8x8");
     EXPECT_EQ(obj(5).w[0] - copper.w[0], -300) << "the outline 30 mils left of the copper, as drawn";
     EXPECT_EQ(obj(5).w[1] - copper.w[1], 200) << "and 20 mils below it";
 
@@ -257,8 +257,8 @@ TEST_F(GerberImportCommand, LayersOfOneDesignStayInRegister)
     harness->idle();
     ASSERT_EQ(board(), first);
     ASSERT_EQ(importOnTop("bottom.gbr", frameLayer(15900, 159100, 31100, 173900)), 4);
-    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by -1105 x -15405 mils as the import before it, in "
-                       "register with it");
+    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by -1105 x -15405 mils in register with the import before "
+                       "it");
     EXPECT_EQ(obj(9).w[0] - copper.w[0], -100);
     EXPECT_EQ(obj(9).w[1] - copper.w[1], -100);
 
