@@ -251,9 +251,11 @@ TEST_F(GerberImportCommand, LayersOfOneDesignStayInRegister)
 
     // Back to the first through the Window menu: the bottom copper takes the first board's move.
     const auto& children = frame().children();
-    for (size_t i = 0; i < children.size(); ++i)
-        if (children[i]->view() != nullptr && children[i]->view()->GetDocument() == first)
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->view() != nullptr && children[i]->view()->GetDocument() == first) {
             ASSERT_TRUE(harness->command(plat::kIdFirstMdiChild + static_cast<unsigned>(i)));
+        }
+    }
     harness->idle();
     ASSERT_EQ(board(), first);
     ASSERT_EQ(importOnTop("bottom.gbr", frameLayer(15900, 159100, 31100, 173900)), 4);
