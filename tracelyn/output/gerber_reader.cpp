@@ -741,6 +741,11 @@ private:
                 const ReaderAperture& a = current();
                 if (interpolation_ == 1) {
                     trace(px_, py_, nx, ny, a);
+                } else if (storeFull()) {
+                    // Past what a board holds a file of arcs is not drawn only to be counted.
+                    const int steps = arcPoints(nx, ny, i.value_or(0), j.value_or(0), [](int64_t, int64_t) {}, false);
+                    beyondStore_ += steps;
+                    arcTraces_ += steps;
                 } else {
                     int64_t lx = px_, ly = py_;
                     arcPoints(nx, ny, i.value_or(0), j.value_or(0), [&](int64_t ax, int64_t ay) {
@@ -765,8 +770,9 @@ private:
         py_ = ny;
     }
 
-    // Points along the arc from the current point to (x, y), the end included.
-    template <class Sink> void arcPoints(int64_t x, int64_t y, int64_t i, int64_t j, Sink sink)
+    // Points along the arc from the current point to (x, y), the end included; how many there
+    // are (only counted, not made, without pointsWanted).
+    template <class Sink> int arcPoints(int64_t x, int64_t y, int64_t i, int64_t j, Sink sink, bool pointsWanted = true)
     {
         const bool clockwise = interpolation_ == 2;
         double cx = 0, cy = 0;
@@ -798,11 +804,14 @@ private:
         const double start = std::atan2(py_ - cy, px_ - cx);
         const double sweep = sweepOf(cx, cy, x, y, clockwise);
         const int steps = std::max(1, static_cast<int>(kArcSteps * sweep / (std::numbers::pi / 2)));
+        if (!pointsWanted)
+            return steps;
         for (int s = 1; s < steps; ++s) {
             const double t = start + (clockwise ? -1 : 1) * sweep * s / steps;
             sink(std::llround(cx + r * std::cos(t)), std::llround(cy + r * std::sin(t)));
         }
         sink(x, y);
+        return steps;
     }
 
     // The turn from the current point to (x, y) about the centre, in the arc's direction
@@ -898,6 +907,8 @@ private:
 
     // Past what any board holds the objects are only counted, so that the import can say how
     // many the layer needs; what an aperture block draws must be kept to be measured.
+    bool storeFull() const { return objects_.size() >= static_cast<size_t>(kMaxBoardObjects) && blocks_.empty(); }
+
     void add(BoardObject& o)
     {
         if (objects_.size() >= static_cast<size_t>(kMaxBoardObjects)) {
