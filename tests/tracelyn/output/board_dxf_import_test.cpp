@@ -123,6 +123,20 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     EXPECT_EQ(g_board.count, before);
 }
 
+// Two drawings of one design 20 inches out, the outline and then the silk screen: the second
+// takes the move of the first and the two stay in register.
+TEST_F(BoardDxfImport, DrawingsOfOneDesignStayInRegister)
+{
+    ASSERT_EQ(import("outline.dxf", DxfFile(DxfLine(20, 20, 20.5, 20) + DxfLine(20.5, 20, 20.5, 20.3))), 2);
+    EXPECT_EQ(pane0(), "Imported 2 DXF objects, moved by -18500 x -18300 mils into the work area");
+    const BoardObject outline = g_board.objects[g_board.count - 1];
+    ASSERT_EQ(import("silk.dxf", DxfFile(DxfLine(20.1, 20.1, 20.4, 20.1))), 1);
+    EXPECT_EQ(pane0(), "Imported 1 DXF objects, moved by -18500 x -18300 mils in register with the import before it");
+    EXPECT_EQ(g_board.objects[g_board.count].w[0] - outline.w[0], 1000);
+    EXPECT_EQ(g_board.objects[g_board.count].w[1] - outline.w[1], -1000);
+    EXPECT_TRUE(host.messageBoxes().empty());
+}
+
 // A board outline of 160 x 100 mm from a program that names no unit: read in millimetres when
 // the person takes the offer, whole and at its size, and the status line says so. A file that
 // names its unit, or fits a work area in inches, is not asked about.
