@@ -348,9 +348,10 @@ private:
 
     // Writers name macros with more than the letters, digits and "_.$" of the name syntax
     // ("Rect-W1650000-H..."): any printable character is taken where nothing else can be
-    // meant. Not a comma or blank, which end the name where an aperture uses it, nor a digit
-    // first, which would be read on as the aperture's number. What a name cannot hold, said
-    // as the person can find it in the file; empty when it holds nothing of that.
+    // meant. Not a comma, which ends the name where an aperture uses it, nor a blank or a byte
+    // outside printable ASCII, which readers take apart differently, nor a digit first, which
+    // would be read on as the aperture's number. What a name cannot hold, said as the person
+    // can find it in the file; empty when it holds nothing of that.
     static std::string refusedNameCharacter(std::string_view name)
     {
         if (std::isdigit(static_cast<unsigned char>(name[0])))
