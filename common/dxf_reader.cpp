@@ -108,13 +108,23 @@ int clampToInt(double value)
     return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
-// A name that can be an entity's: capitals, digits and underscores.
+// A name that can be an entity's: capitals, digits and underscores, a capital among them. Some
+// begin with a digit (3DFACE, 3DSOLID).
 bool isEntityName(std::string_view value)
 {
-    if (value.size() < 2 || value.size() > 31 || value.front() < 'A' || value.front() > 'Z')
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (value.size() < 2 || value.size() > 31 || !std::any_of(value.begin(), value.end(), capital))
         return false;
     return std::all_of(value.begin(), value.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+                       [&](char c) { return capital(c) || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// Sections that hold no drawing of their own: tables, block definitions, classes, the
+// dictionary objects and the data records of newer files.
+bool holdsNoDrawing(std::string_view section)
+{
+    return section == "TABLES" || section == "BLOCKS" || section == "CLASSES" || section == "OBJECTS" ||
+           section == "ACDSDATA" || section == "HEADER";
 }
 
 struct Pair {
@@ -173,7 +183,7 @@ private:
 class Reader {
 public:
     explicit Reader(const DxfReadOptions& options)
-        : ask_(options.ask), fitExtents_(options.fitExtents), headerUnits_(options.headerUnits),
+        : ask_(options.ask), fitExtents_(options.fitExtents), fitInto_(options.fitInto), headerUnits_(options.headerUnits),
           unitsPerInch_(options.scale), limit_(options.limit), splitArcs_(options.splitArcs),
           drawnQuarters_(options.drawnQuarters)
     {
@@ -207,6 +217,7 @@ private:
 
     const DxfUnknownEntityQuestion& ask_;
     bool fitExtents_;
+    std::array<double, 2> fitInto_;
     bool headerUnits_;
     double unitsPerInch_;
     int64_t limit_;
@@ -469,7 +480,9 @@ void Reader::takeUnits(std::string_view value)
         return;
     const std::optional<double> code = parseNumber(value);
     const bool whole = code && *code >= 0 && *code <= INT_MAX && *code == std::floor(*code);
-    result_.scale = unitsPerInch_ * inchesPerUnit(whole ? static_cast<int>(*code) : 0);
+    const int unit = whole ? static_cast<int>(*code) : 0;
+    result_.scale = unitsPerInch_ * inchesPerUnit(unit);
+    result_.unitNamed = unit == 1 || inchesPerUnit(unit) != 1;
 }
 
 // The entities at scale; those without a radius, and those at coordinates no drawing has, are
@@ -497,8 +510,8 @@ std::vector<WideEntity> Reader::widened(double scale)
     return wide;
 }
 
-// A file without extents that is larger than the editor holds is fitted to the sheet by the
-// box of its own entities, as the header's extents would have fitted it.
+// A file without extents that is larger than the editor holds is measured by the box of its
+// own entities and fitted into the editor's box whole, its shape kept.
 void Reader::fitToSheet(std::vector<WideEntity>& wide)
 {
     const auto box = dxf::boxOf(wide);
@@ -506,11 +519,11 @@ void Reader::fitToSheet(std::vector<WideEntity>& wide)
         return;
     const double spanX = static_cast<double>((*box)[2] - (*box)[0]) / result_.scale;
     const double spanY = static_cast<double>((*box)[3] - (*box)[1]) / result_.scale;
-    double scale = 0;
+    double scale = HUGE_VAL;
     if (spanX > 0)
-        scale += kSheetWidthB / spanX;
+        scale = std::min(scale, fitInto_[0] / spanX);
     if (spanY > 0)
-        scale += kSheetWidthB / spanY;
+        scale = std::min(scale, fitInto_[1] / spanY);
     if (!(scale > 0) || !std::isfinite(scale))
         return;
     result_.scale = scale;
@@ -524,6 +537,10 @@ void Reader::fitToSheet(std::vector<WideEntity>& wide)
 void Reader::convert()
 {
     std::vector<WideEntity> wide = widened(result_.scale);
+    if (const auto box = dxf::boxOf(wide)) {
+        result_.spanX = (*box)[2] - (*box)[0];
+        result_.spanY = (*box)[3] - (*box)[1];
+    }
     const auto fits = [this](const WideEntity& w) { return dxf::fitsLimit(w, limit_); };
     if (!std::all_of(wide.begin(), wide.end(), fits)) {
         auto box = dxf::boxOf(wide);
@@ -540,6 +557,10 @@ void Reader::convert()
             for (WideEntity& w : wide)
                 dxf::shiftWide(w, dx, dy);
             result_.moved = !result_.fittedToSheet;
+            if (result_.moved) {
+                result_.movedX = dx;
+                result_.movedY = dy;
+            }
         }
     }
     hand(wide);
@@ -620,9 +641,7 @@ DxfReadResult Reader::read(std::string_view file)
         }
         if (value == "EOF")
             break;
-        // Tables and block definitions hold no drawing of their own.
-        if (section_ == "TABLES" || section_ == "BLOCKS" || section_ == "CLASSES" || section_ == "OBJECTS" ||
-            section_ == "HEADER")
+        if (holdsNoDrawing(section_))
             continue;
         startEntity(value);
     }

@@ -11,6 +11,7 @@
 #include "common/dxf_left_out.h"
 #include "platform/core/archive.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,7 +35,12 @@ struct DxfReadResult {
     DxfContent content = DxfContent::Text;
     DxfLeftOut leftOut;
     bool moved = false;           // beyond the limit as a whole: moved with its middle to the origin
+    int64_t movedX = 0, movedY = 0;   // by how much, in the editor's units (y downward)
     bool fittedToSheet = false;   // no extents in the header and too large: fitted by its own box
+    bool unitNamed = false;       // the header names a unit of length ($INSUNITS)
+    // The width and height of what the file draws at the scale read, before any move or fit,
+    // in the editor's units (entities at coordinates no drawing has not counted).
+    int64_t spanX = 0, spanY = 0;
 };
 
 // Asked with an entity name the reader does not know (longer than 5 characters), once for each
@@ -44,8 +50,10 @@ using DxfUnknownEntityQuestion = std::function<bool(std::string_view name)>;
 struct DxfReadOptions {
     // Fit the file's extents to a B-size sheet (the schematic); otherwise values are taken
     // as they stand, scaled by `scale`. With it, a file that gives no extents and does not fit
-    // the limit even when moved is fitted to the sheet by the extents of its own entities.
+    // the limit even when moved is fitted by the box of its own entities into `fitInto`
+    // (width and height in the editor's units), its middle on the origin.
     bool fitExtents = true;
+    std::array<double, 2> fitInto{17000, 11000};
     double scale = 1000;
     // The file says its unit in "$INSUNITS" (inches when it does not, or says unitless): values
     // are converted to inches and then scaled by `scale`, the editor's units per inch.

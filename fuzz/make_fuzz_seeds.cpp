@@ -92,6 +92,15 @@ constexpr std::string_view kGerberForms =
     "%SRX2Y2I5.0J5.0*%\nD11*X100000Y100000D03*\n%SR*%\n%LPC*%\nD12*X200000Y0D03*\n%LPD*%\n"
     "D13*X300000Y0D03*\nD14*X400000Y0D03*\nD16*X500000Y0D03*\nD15*X0Y0D02*X500000Y250000D01*\n"
     "G75*G36*X0Y0D02*X100000Y0D01*G03X100000Y100000I0J50000D01*G01X0Y0D01*G37*\nM02*\n";
+// Blocks broken across lines, as some writers break them, and a macro name with dashes.
+constexpr std::string_view kGerberBroken =
+    "%FSLAX46Y46*%\r\n%MOMM*%\r\n%AMRect-W1650000-H1000000*\r\n21,1,1.65,\r\n1.0,0,0,0*%\r\n"
+    "%ADD10Rect-W1650000-H1000000*%\r\n%ADD11C,\r\n0.1*%\r\nD11*\r\nG01\r\nX2979000Y1060000D02*\r\n"
+    "X3979000\r\nY1060000D01*\r\nD10*X0Y0D03*\r\nG36*X0Y0D02*X1000000Y0D01*\r\nX0Y1000000D01*G37*\r\nM02*\r\n";
+// A newer file: a kind whose name begins with a digit, and the data records section.
+constexpr std::string_view kDxfSolids =
+    "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n10\n0\n20\n0\n30\n0\n0\nLINE\n10\n0\n20\n0\n11\n160\n21\n100\n"
+    "0\nENDSEC\n0\nSECTION\n2\nACDSDATA\n0\nACDSSCHEMA\n90\n0\n0\nACDSRECORD\n90\n0\n0\nENDSEC\n0\nEOF\n";
 // As the simulator adapter lays out its listing: card, header, fillers, rows, blank, Fourier.
 constexpr std::string_view kListing =
     ".TRAN 1.000e-04 1.000e-02 0\nTIME         V(OUT)\n------\n\n0.00000e+00  0.00000e+00\n1.00000e-04  "
@@ -154,6 +163,9 @@ int main(int argc, char** argv)
     ok = writeSeed(seeds / "board_clipboard" / "block", boardClipboard()) && ok;
     ok = writeSeed(seeds / "gerber" / "board.gbr", kGerber) && ok;
     ok = writeSeed(seeds / "gerber" / "forms.gbr", kGerberForms) && ok;
+    ok = writeSeed(seeds / "gerber" / "broken.gbr", kGerberBroken) && ok;
+    ok = writeSeed(seeds / "schematic_dxf" / "solids.dxf", kDxfSolids) && ok;
+    ok = writeSeed(seeds / "board_dxf" / "solids.dxf", kDxfSolids) && ok;
     ok = writeSeed(seeds / "simulation_results" / "analog.out", kListing) && ok;
     ok = writeSeed(seeds / "simulation_results" / "digital.lst", kDigitalListing) && ok;
     ok = writeSeed(seeds / "dcode_list" / "board.gbr", dcodeList()) && ok;

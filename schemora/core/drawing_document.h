@@ -11,6 +11,7 @@
 #include <string_view>
 
 inline constexpr int kDefaultZoomLevel = 3;
+inline constexpr char kNewDrawingSheetSize = 'A';
 inline constexpr int kDefaultGridCommand = 703;
 inline constexpr int kMaxSheets = 32;
 inline constexpr int kTitleChars = 15;
@@ -24,7 +25,7 @@ struct DrawingDocData {
     int32_t grid = kDefaultGridCommand;     // grid command id (700 to 703)
     int32_t numberOfSheets = 1;             // 1 to 32
     std::array<char, kTitleChars + 1> title{};   // NUL-terminated
-    int32_t sheetSize = 'A';                // 'A' to 'E'
+    int32_t sheetSize = kNewDrawingSheetSize;   // 'A' to 'E'
     std::time_t date = 0;                   // modification time
     std::time_t creationTime = 0;
     int32_t revision = 'A';                 // 'A' to 'Z'

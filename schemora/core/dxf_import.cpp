@@ -81,12 +81,12 @@ std::pair<int, int> lowestCorner(int first, int last)
 
 // The file's objects; nothing, after a message saying why, when it cannot be read or yields
 // nothing (no message when the person stopped the reading).
-std::optional<DxfObjects> readDrawingDxf(std::string_view path)
+std::optional<DxfObjects> readDrawingDxf(std::string_view path, char sheetSize)
 {
     const std::optional<plat::Archive> file = LoadDxfFile(path, "Can't open file " + std::string(path));
     if (!file)
         return std::nullopt;
-    DxfObjects read = ReadDxfObjects(DxfText(*file), g_textStyle.word(), askToContinue);
+    DxfObjects read = ReadDxfObjects(DxfText(*file), g_textStyle.word(), askToContinue, sheetSize);
     if (read.objects.empty()) {
         if (!read.stopped)
             plat::MessageBox(DxfNothingReadText(path, read.content, read.leftOut, kDxfDrawingHolds), plat::kMbIconStop);
@@ -101,6 +101,10 @@ void reportLeftOut(const DxfObjects& read)
     std::string text;
     if (read.fittedToSheet)
         text = "The DXF file gives no extents and is larger than a drawing holds: it was scaled to fit the sheet.";
+    else if (read.moved)
+        // As the drawing shows it: halved, y upward.
+        text = "The DXF drawing lies beyond what a drawing holds: it was moved by " + std::to_string(read.movedX / 2) +
+               " x " + std::to_string(-read.movedY / 2) + " units, its middle to the middle of the sheet.";
     if (const std::string summary = DxfLeftOutSummary(read.leftOut, kDxfDrawingHolds); !summary.empty())
         text += (text.empty() ? "" : "\n") + summary;
     if (!text.empty())
@@ -123,7 +127,8 @@ int importObjects(const DxfObjects& read)
     for (int i = first; i <= last; ++i)
         selection.push_back(i);
     if (!selection.empty()) {
-        const auto [x, y] = lowestCorner(first, last);
+        // A drawing the reader moved or fitted has its middle on the sheet's: it stays there.
+        const auto [x, y] = read.moved || read.fittedToSheet ? std::pair{0, 0} : lowestCorner(first, last);
         ScaleObjects(selection, kImportScale, kImportScale, x, y);
     }
     AlignImportedPinNames(ClassifyImportedObjects());
@@ -194,7 +199,7 @@ void AlignImportedPinNames(const PinTableLines& lines)
 
 int ImportDxf(std::string_view path)
 {
-    std::optional<DxfObjects> read = readDrawingDxf(path);
+    std::optional<DxfObjects> read = readDrawingDxf(path, g_current.sheetSize);
     return read ? importObjects(*read) : 0;
 }
 
@@ -209,7 +214,7 @@ bool ImportDxfIntoNewDrawing(std::string_view path)
         return false;
     }
     // Nor does a file that yields nothing.
-    std::optional<DxfObjects> read = readDrawingDxf(path);
+    std::optional<DxfObjects> read = readDrawingDxf(path, kNewDrawingSheetSize);
     if (!read)
         return false;
     plat::WinApp* app = plat::GetApp();

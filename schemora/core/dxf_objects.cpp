@@ -1,5 +1,7 @@
 #include "schemora/core/dxf_reader.h"
 
+#include "schemora/core/sheet_mapping.h"
+
 namespace {
 
 // The arc painter draws a quarter, about the point plumb with one end and level with the other,
@@ -8,6 +10,8 @@ namespace {
 // degrees can be an arc object, and only whole: the others, and parts of quarters, come in as
 // lines.
 constexpr unsigned kQuartersAnArcDraws = 0b0101;
+// A fitted drawing keeps this far inside the sheet's edge: the import moves texts by up to 25.
+constexpr int kDxfFitMargin = 50;
 
 int objectType(DxfEntity::Kind kind)
 {
@@ -22,10 +26,13 @@ int objectType(DxfEntity::Kind kind)
 
 }  // namespace
 
-DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknownEntityQuestion& ask)
+DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknownEntityQuestion& ask, char sheetSize)
 {
     DxfReadOptions options;
     options.ask = ask;
+    // Twice the sheet, as the import halves it, less a margin for the texts it moves after.
+    const SheetDimensions sheet = SheetSizeOf(sheetSize);
+    options.fitInto = {2.0 * (sheet.width - 2 * kDxfFitMargin), 2.0 * (sheet.height - 2 * kDxfFitMargin)};
     options.limit = kDxfReadLimit;
     options.splitArcs = true;
     options.drawnQuarters = kQuartersAnArcDraws;
@@ -36,6 +43,9 @@ DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknown
     result.content = read.content;
     result.leftOut = std::move(read.leftOut);
     result.fittedToSheet = read.fittedToSheet;
+    result.moved = read.moved;
+    result.movedX = read.movedX;
+    result.movedY = read.movedY;
     result.objects.reserve(read.entities.size());
     for (DxfEntity& e : read.entities) {
         DxfObject& o = result.objects.emplace_back();

@@ -23,6 +23,8 @@ struct DxfObjects {
     DxfContent content = DxfContent::Text;
     DxfLeftOut leftOut;
     bool fittedToSheet = false;
+    bool moved = false;               // beyond a drawing as a whole: its middle moved to the origin
+    int64_t movedX = 0, movedY = 0;   // by how much, before the import halves it
 };
 
 // A drawing file holds coordinates of +-32,767. The import halves what it reads and centres
@@ -32,5 +34,8 @@ inline constexpr int32_t kDxfReadLimit = 2 * (kDrawingFileLimit - 64);
 // What the messages say the drawing holds.
 inline constexpr std::string_view kDxfDrawingHolds = "a drawing (+-32,767 units)";
 
-// The objects of a DXF file's text. New texts take textStyle as their style word.
-DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknownEntityQuestion& ask);
+// The objects of a DXF file's text. New texts take textStyle as their style word. A file that
+// gives no extents and is larger than a drawing holds is fitted so that, once the import has
+// halved it about its middle, it lies on a sheet of the given size.
+DxfObjects ReadDxfObjects(std::string_view file, int textStyle, const DxfUnknownEntityQuestion& ask,
+                          char sheetSize = 'B');

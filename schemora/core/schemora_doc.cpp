@@ -89,7 +89,7 @@ bool CSchemoraDoc::OnNewDocument()
     data_.objects.allocate();
     data_.objectCount = 0;
     data_.setTitle("");
-    data_.sheetSize = 'A';
+    data_.sheetSize = kNewDrawingSheetSize;
     data_.revision = 'A';
     data_.documentNumber = 1;
     data_.numberOfSheets = 1;

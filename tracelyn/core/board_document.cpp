@@ -35,6 +35,9 @@ bool allocateStore(BoardDocumentData& doc)
         return false;
     }
     doc.objectCount = 0;
+    // A move taken by imports into the board that was here belongs to that board.
+    doc.importMoved = false;
+    doc.importMoveX = doc.importMoveY = 0;
     return true;
 }
 

@@ -23,6 +23,10 @@ struct BoardDocumentData {
     int32_t further[2] = {0, 0};                // kept with the document, unused by the core
     int32_t hasFocus = 0;                       // 1 while a view of the document has the focus
     std::string lastNetlist;                    // the netlist name last loaded for this board
+    // The move the first import that had to move its artwork took (board units): later imports
+    // into this board take it too, so that the layers of one design stay in register.
+    bool importMoved = false;
+    int64_t importMoveX = 0, importMoveY = 0;
     bool modified = false;
     // Where the store's objects paint, so a repaint visits only those that can show; it keeps
     // itself in step with the store and is emptied with it.

@@ -126,35 +126,95 @@ int32_t ShiftIntoWorkArea(int32_t low, int32_t high, int32_t half)
     return hi > h ? SaturatedInt32(h - hi) : 0;
 }
 
-ImportedArtworkPlacement PlaceImportedArtwork(int first, int last)
+namespace {
+
+void moveArtwork(int first, int last, int32_t dx, int32_t dy)
+{
+    for (int i = first; i <= last; ++i)
+        OffsetBoardObject(g_board.objects[i], dx, dy);
+}
+
+// The move an earlier import into this board took, taken by objects first..last too when it
+// leaves them inside a work area (grown to the smallest that holds them there).
+bool takeEarlierMove(int first, int last, const BoardBox& box, int32_t smallest, ImportedArtworkPlacement& placement)
+{
+    const BoardDocumentData* doc = g_active.data;
+    if (doc == nullptr || !doc->importMoved)
+        return false;
+    const int64_t dx = doc->importMoveX - placement.dx, dy = doc->importMoveY - placement.dy;
+    const int64_t left = box.left + dx, top = box.top + dy, right = box.right + dx, bottom = box.bottom + dy;
+    if (std::min(left, top) < INT32_MIN || std::max(right, bottom) > INT32_MAX)
+        return false;
+    const BoardBox moved{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+                         static_cast<int32_t>(bottom)};
+    const int32_t letter = smallestArea(smallest, [&](int32_t l) { return holdsWhereItLies(l, moved); });
+    if (letter == 0)
+        return false;
+    if (letter != g_board.sizeLetter)
+        growWorkArea(letter);
+    moveArtwork(first, last, static_cast<int32_t>(dx), static_cast<int32_t>(dy));
+    placement.dx += dx;
+    placement.dy += dy;
+    placement.how = ImportedArtworkPlacement::How::Moved;
+    placement.inRegister = true;
+    return true;
+}
+
+// Artwork inside the work area stays; otherwise the work area grows to hold it where it lies,
+// or it moves inside as a whole, or it is larger than every work area and stays.
+void placeByItsOwnExtent(int first, int last, const BoardBox& box, int32_t smallest, ImportedArtworkPlacement& placement)
+{
+    if (holdsWhereItLies(g_board.sizeLetter, box))
+        return;
+    if (const int32_t letter = smallestArea(smallest, [&](int32_t l) { return holdsWhereItLies(l, box); })) {
+        placement.how = ImportedArtworkPlacement::How::WorkAreaGrown;
+        growWorkArea(letter);
+        return;
+    }
+    const int32_t fitting = smallestArea(smallest, [&](int32_t l) { return holdsItsSize(l, box); });
+    if (fitting == 0) {
+        // Wider than the largest work area: moving it would only push its far side out of
+        // what a board file holds, so it stays where it lies.
+        placement.how = ImportedArtworkPlacement::How::TooLarge;
+        return;
+    }
+    placement.how = ImportedArtworkPlacement::How::Moved;
+    if (fitting != g_board.sizeLetter)
+        growWorkArea(fitting);
+    const HalfArea h = halfAreaOf(g_board.sizeLetter);
+    const int32_t dx = ShiftIntoWorkArea(box.left, box.right, static_cast<int32_t>(h.width));
+    const int32_t dy = ShiftIntoWorkArea(box.top, box.bottom, static_cast<int32_t>(h.height));
+    moveArtwork(first, last, dx, dy);
+    placement.dx += dx;
+    placement.dy += dy;
+}
+
+}  // namespace
+
+ImportedArtworkPlacement PlaceImportedArtwork(int first, int last, int64_t movedX, int64_t movedY)
 {
     ImportedArtworkPlacement placement;
     placement.sizeLetter = g_board.sizeLetter;
+    placement.dx = movedX;
+    placement.dy = movedY;
     if (g_board.objects == nullptr || first < 1 || first > last || last != g_board.count)
         return placement;
-    BoardBox box = ExtentOfObjects(first, last);
+    const BoardBox box = ExtentOfObjects(first, last);
     const int32_t before = std::clamp<int32_t>(g_board.sizeLetter, 'A', 'G');
-    // The footprint editor's store has no work area of its own to grow or move into.
-    if (!g_footprintEditor.open && !holdsWhereItLies(g_board.sizeLetter, box)) {
-        if (const int32_t letter = smallestArea(before, [&](int32_t l) { return holdsWhereItLies(l, box); })) {
-            placement.how = ImportedArtworkPlacement::How::WorkAreaGrown;
-            growWorkArea(letter);
-        } else if (const int32_t fitting = smallestArea(before, [&](int32_t l) { return holdsItsSize(l, box); });
-                   fitting == 0) {
-            // Wider than the largest work area: moving it would only push its far side out of
-            // what a board file holds, so it stays where the file puts it.
-            placement.how = ImportedArtworkPlacement::How::TooLarge;
-        } else {
-            placement.how = ImportedArtworkPlacement::How::Moved;
-            if (fitting != g_board.sizeLetter)
-                growWorkArea(fitting);
-            const HalfArea h = halfAreaOf(g_board.sizeLetter);
-            placement.dx = ShiftIntoWorkArea(box.left, box.right, static_cast<int32_t>(h.width));
-            placement.dy = ShiftIntoWorkArea(box.top, box.bottom, static_cast<int32_t>(h.height));
-            for (int i = first; i <= last; ++i)
-                OffsetBoardObject(g_board.objects[i], placement.dx, placement.dy);
+    // The footprint editor's store has no work area of its own to grow or move into. Artwork
+    // that lies inside as the file puts it is of another design than one that had to move.
+    const bool far = movedX != 0 || movedY != 0 || !holdsWhereItLies(g_board.sizeLetter, box);
+    if (!g_footprintEditor.open && !(far && takeEarlierMove(first, last, box, before, placement))) {
+        placement.notInRegister = far && g_active.data != nullptr && g_active.data->importMoved;
+        placeByItsOwnExtent(first, last, box, before, placement);
+        if (g_active.data != nullptr && !g_active.data->importMoved && (placement.dx != 0 || placement.dy != 0)) {
+            g_active.data->importMoved = true;
+            g_active.data->importMoveX = placement.dx;
+            g_active.data->importMoveY = placement.dy;
         }
     }
+    if (placement.how == ImportedArtworkPlacement::How::AsDrawn && (placement.dx != 0 || placement.dy != 0))
+        placement.how = ImportedArtworkPlacement::How::Moved;
     placement.sizeLetter = g_board.sizeLetter;
     placement.grown = g_board.sizeLetter != before;
     placement.leftOut = dropWhatTheFileCannotHold(first, last);
@@ -169,21 +229,24 @@ std::string PlacementText(const ImportedArtworkPlacement& p)
     // As the Work Area menu names it: inches across and down.
     const WorkAreaSize size = WorkAreaOf(p.sizeLetter);
     const std::string area = std::to_string(size.width / 1000) + "x" + std::to_string(size.height / 1000);
-    switch (p.how) {
-    case ImportedArtworkPlacement::How::AsDrawn:
-        return {};
-    case ImportedArtworkPlacement::How::WorkAreaGrown:
-        return ", work area enlarged to " + area;
-    case ImportedArtworkPlacement::How::TooLarge:
-        return ", larger than the largest work area: left where the file puts it";
-    case ImportedArtworkPlacement::How::Moved:
-        break;
+    const bool moved = p.dx != 0 || p.dy != 0;
+    const bool tooLarge = p.how == ImportedArtworkPlacement::How::TooLarge;
+    std::string text;
+    if (moved) {
+        const bool metric = MetricUnits();
+        // Board y runs downward; the user reads a move upward as positive.
+        text = ", moved by " + shownLength(SaturatedInt32(p.dx), metric) + " x " +
+               shownLength(SaturatedInt32(-p.dy), metric) + (metric ? " mm" : " mils");
+        if (p.inRegister)
+            text += " in register with the import before it";
+        else if (!tooLarge)
+            text += " into the work area";
     }
-    const bool metric = MetricUnits();
-    // Board y runs downward; the user reads a move upward as positive.
-    std::string text = ", moved by " + shownLength(p.dx, metric) + " x " + shownLength(-p.dy, metric) +
-                       (metric ? " mm" : " mils") + " into the work area";
+    if (tooLarge)
+        text += moved ? ", larger than the largest work area" : ", larger than the largest work area: left where the file puts it";
     if (p.grown)
-        text += ", enlarged to " + area;
+        text += (moved && !p.inRegister ? ", enlarged to " : ", work area enlarged to ") + area;
+    if (p.notInRegister)
+        text += " (the move of the import before it would leave it outside every work area)";
     return text;
 }

@@ -19,7 +19,9 @@ struct ImportedArtworkPlacement {
     How how = How::AsDrawn;
     int32_t sizeLetter = 'A';       // the work area afterwards
     bool grown = false;             // the work area is larger than before
-    int32_t dx = 0, dy = 0;         // how far the artwork moved, board units
+    int64_t dx = 0, dy = 0;         // how far the artwork moved, board units, the reader's move included
+    bool inRegister = false;        // it took the move of the import before it into this board
+    bool notInRegister = false;     // it could not: that move would leave it outside every work area
     int kept = 0;                   // objects left in the store
     int leftOut = 0;                // objects removed: a board file cannot hold them
 };
@@ -35,16 +37,19 @@ int32_t ShiftIntoWorkArea(int32_t low, int32_t high, int32_t half);
 void CentreViewOn(const BoardBox& box, int32_t dx = 0, int32_t dy = 0);
 
 // Objects first..last, the last ones of the current store, just appended by an import at the
-// file's own coordinates. Artwork inside the work area stays. Otherwise the work area grows to
-// the smallest that holds it where it lies, so that layers of one design imported one after
-// another stay in register; when no work area holds it there, it moves inside as a whole,
-// after the work area grew to the smallest that holds its size; artwork larger than every work
-// area stays where it lies. Then every object a board file
-// cannot hold is removed (its data freed, the later ones moved down, the count lowered), and
-// the view is centred on what remains.
-ImportedArtworkPlacement PlaceImportedArtwork(int first, int last);
+// file's own coordinates, or moved by (movedX, movedY) already by the file's reader. When an
+// earlier import into this board had to move its artwork, this one takes the same move, so that
+// the layers of one design stay in register, if that leaves it inside a work area (grown to the
+// smallest that holds it there). Otherwise artwork inside the work area stays; else the work
+// area grows to the smallest that holds it where it lies; when no work area holds it there, it
+// moves inside as a whole, after the work area grew to the smallest that holds its size;
+// artwork larger than every work area stays where it lies. The first move an import takes is
+// remembered for the board. Then every object a board file cannot hold is removed (its data
+// freed, the later ones moved down, the count lowered), and the view is centred on what remains.
+ImportedArtworkPlacement PlaceImportedArtwork(int first, int last, int64_t movedX = 0, int64_t movedY = 0);
 
 // What the placement did, for the end of the import's status line: "" when it lay inside;
 // ", work area enlarged to 16x16"; ", moved by 1200 x -300 mils into the work area" (millimetres
-// in metric units).
+// in metric units); ", moved by ... in register with the import before it";
+// ", larger than the largest work area: left where the file puts it".
 std::string PlacementText(const ImportedArtworkPlacement& placement);

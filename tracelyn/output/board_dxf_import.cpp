@@ -14,12 +14,15 @@
 #include "tracelyn/core/imported_artwork.h"
 #include "tracelyn/core/workspace_services.h"
 
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
 
 constexpr int kMaxUnknownMessages = 5;
 constexpr double kBoardUnitsPerInch = 10000;
+constexpr double kMillimetresPerInch = 25.4;
 constexpr std::string_view kBoardHolds = "a board (+-524,287 board units)";
 
 BoardObject boardObjectOf(const DxfEntity& e)
@@ -52,6 +55,35 @@ BoardObject boardObjectOf(const DxfEntity& e)
     return o;
 }
 
+std::string inches(double units)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", units / kBoardUnitsPerInch);
+    return text;
+}
+
+// A file that does not name its unit is read in inches, as the export writes them. Drawn in
+// millimetres, its line work would be 25.4 times too large: when it cannot lie on the largest
+// work area in inches but can in millimetres, the person is offered millimetres.
+bool readInMillimetres(const DxfReadResult& read)
+{
+    const WorkAreaSize largest = WorkAreaOf('G');
+    const double width = largest.width * 10.0, height = largest.height * 10.0;
+    const auto fits = [&](double scale) {
+        return static_cast<double>(read.spanX) * scale <= width && static_cast<double>(read.spanY) * scale <= height;
+    };
+    constexpr double kInMillimetres = 1 / kMillimetresPerInch;
+    if (read.unitNamed || fits(1) || !fits(kInMillimetres))
+        return false;
+    const auto size = [](double x, double y) { return inches(x) + " x " + inches(y) + " inches"; };
+    const double x = static_cast<double>(read.spanX), y = static_cast<double>(read.spanY);
+    return plat::MessageBox("The DXF file does not say its unit. Read in inches its drawing is " + size(x, y) +
+                                ", larger than the largest work area (" + size(width, height) +
+                                "); read in millimetres it is " + size(x * kInMillimetres, y * kInMillimetres) +
+                                ".\nRead it in millimetres?",
+                            plat::kMbYesNo | plat::kMbIconQuestion) == plat::kIdYes;
+}
+
 }  // namespace
 
 int CDxfFile::ImportDxf(std::string_view path)
@@ -74,7 +106,15 @@ int CDxfFile::ImportDxf(std::string_view path)
             plat::MessageBox("DXF command \"" + std::string(name) + "\" not implemented.");
         return true;
     };
-    const DxfReadResult read = ReadDxfEntities(DxfText(*file), options);
+    DxfReadResult read = ReadDxfEntities(DxfText(*file), options);
+    const bool millimetres = readInMillimetres(read);
+    if (millimetres) {
+        // Read again: the unknown kinds have been named already.
+        options.scale = kBoardUnitsPerInch / kMillimetresPerInch;
+        options.headerUnits = false;
+        options.ask = [](std::string_view) { return true; };
+        read = ReadDxfEntities(DxfText(*file), options);
+    }
     if (read.entities.empty()) {
         plat::MessageBox(DxfNothingReadText(path, read.content, read.leftOut, kBoardHolds), plat::kMbIconStop);
         return 0;
@@ -95,11 +135,11 @@ int CDxfFile::ImportDxf(std::string_view path)
             g_selection.list[static_cast<size_t>(i) + 1] = first + i;
     }
     g_selection.count = 0;
-    const ImportedArtworkPlacement placement = PlaceImportedArtwork(first, first + added - 1);
     // Line work far beyond the board came in moved to the origin already.
-    const bool movedByReader = read.moved && placement.how == ImportedArtworkPlacement::How::AsDrawn;
+    const ImportedArtworkPlacement placement = PlaceImportedArtwork(first, first + added - 1, read.movedX, read.movedY);
     SetStatusText("Imported " + std::to_string(added > 0 ? placement.kept : 0) + " DXF objects" +
-                      (movedByReader ? std::string(", moved into the work area") : PlacementText(placement)),
+                      (millimetres ? ", read in millimetres" : "") +
+                      PlacementText(placement),
                   0);
     // What the placement removed lies beyond what the board holds as well.
     DxfLeftOut leftOut = read.leftOut;

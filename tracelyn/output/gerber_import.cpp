@@ -50,7 +50,33 @@ std::string importSummary(const GerberImport& read, int leftOutOfBoard)
     const int leftOut = read.leftOut + leftOutOfBoard;
     line(leftOut, "1 object lay beyond what a board file holds and was left out.",
          " objects lay beyond what a board file holds and were left out.");
+    if (read.regionsTooLarge > 0) {
+        std::string regions;
+        for (const GerberImport::LargeRegion& r : read.largeRegions)
+            regions += (regions.empty() ? "" : ", ") + std::to_string(r.vertices) + " vertices (line " +
+                       std::to_string(r.line) + ")";
+        if (read.regionsTooLarge > static_cast<int>(read.largeRegions.size()))
+            regions += ", ...";
+        line(read.regionsTooLarge, "1 region had more vertices than a board polygon holds (32,767) and was left out: ",
+             " regions had more vertices than a board polygon holds (32,767) and were left out: ");
+        text += regions + ".";
+    }
     return text;
+}
+
+// Why a layer does not come in: what it needs against what a board holds and this one has room for.
+std::string tooLargeText(const GerberImport& read)
+{
+    const int holds = StoreObjectLimit() - 1;
+    std::string text = "This Gerber layer needs " + std::to_string(read.needed()) + " board objects";
+    if (read.arcTraces > 0)
+        text += " (" + std::to_string(read.arcTraces) + " of them short traces that draw its arcs)";
+    if (read.needed() > static_cast<size_t>(holds))
+        text += "; a board holds " + std::to_string(holds) + " objects";
+    else
+        text += "; this board has room for " + std::to_string(std::max(holds - g_board.count, 0)) +
+                " more (a board holds " + std::to_string(holds) + ")";
+    return text + ". Nothing was added.";
 }
 
 // Older photoplotter systems pad a file to a whole block with NUL bytes (or end it with a DOS
@@ -99,9 +125,9 @@ int ImportGerberFile(const std::string& path, int layer)
         return 0;
     }
     // The whole file comes in or none of it: a half-imported layer is worse than a refusal.
-    const size_t wanted = read.objects.size();
-    if (wanted > static_cast<size_t>(kMaxBoardObjects) || !StoreHasRoomFor(static_cast<int>(wanted))) {
-        plat::MessageBox("Database FULL--objects not loaded");
+    if (const size_t wanted = read.needed();
+        wanted > static_cast<size_t>(kMaxBoardObjects) || !StoreHasRoomFor(static_cast<int>(wanted))) {
+        plat::MessageBox(tooLargeText(read), plat::kMbIconStop);
         return 0;
     }
     g_importedDcodes.records = std::move(read.dcodes);

@@ -53,6 +53,20 @@ struct GerberImport {
     int approximatedFlashes = 0;        // flashes of macro or polygon apertures drawn as covering pads
     int leftOut = 0;                    // objects too far out for any board
     int tooWide = 0;                    // draws wider than a board trace can be
+    // Objects read past what any board holds: counted, not kept.
+    int beyondStore = 0;
+    int arcTraces = 0;                  // the short traces that draw the arcs
+    // Regions of more vertices than a board polygon holds, left out: the first few by the line
+    // their contour begins on, and how many there were.
+    struct LargeRegion {
+        size_t line = 0;
+        size_t vertices = 0;
+    };
+    std::vector<LargeRegion> largeRegions;
+    int regionsTooLarge = 0;
+
+    // The objects the layer needs on a board.
+    size_t needed() const { return objects.size() + static_cast<size_t>(beyondStore); }
 
     GerberImport() = default;
     GerberImport(GerberImport&&) noexcept = default;
@@ -75,8 +89,10 @@ int32_t StrokeWidthAcross(int32_t type, double x, double y, double dx, double dy
 // the imported D-code table; artwork outside the work area is brought into it
 // (`PlaceImportedArtwork`). The status line says how many objects came in and where they went;
 // one message names the commands not carried out, the approximated flashes, the draws too wide
-// for a trace and the objects left out. Messages: "Can't open file: %1", the reader's error, a
-// full store. Returns the number of objects added (0 when nothing was).
+// for a trace, the regions too large for a board polygon and the objects left out. Messages:
+// "Can't open file: %1", the reader's error, a layer that needs more objects than the board has
+// room for (how many it needs and a board holds; nothing is added). Returns the number of
+// objects added (0 when nothing was).
 int ImportGerberFile(const std::string& path, int layer);
 
 // Every imported trace takes as width what its record's aperture covers across it (for a

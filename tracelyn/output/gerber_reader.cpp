@@ -28,7 +28,9 @@ constexpr double kMaxFileUnits = 1e15;           // board units a coordinate may
 // moves without its words overflowing.
 constexpr int64_t kMaxHeldUnits = 500000000;
 constexpr double kMaxApertureInches = 10.0;
-constexpr size_t kMaxRegionVertices = 4000;
+// A board polygon counts its vertices in a 16-bit word.
+constexpr size_t kMaxRegionVertices = INT16_MAX;
+constexpr size_t kMaxNamedRegions = 5;
 constexpr size_t kMaxMacroNameChars = 127;
 constexpr size_t kMaxNamedIgnored = 20;
 constexpr int kArcSteps = 16;
@@ -86,6 +88,10 @@ public:
             result.approximatedFlashes = approximated_;
             result.leftOut = leftOut_;
             result.tooWide = tooWide_;
+            result.beyondStore = beyondStore_;
+            result.arcTraces = arcTraces_;
+            result.largeRegions = std::move(largeRegions_);
+            result.regionsTooLarge = regionsTooLarge_;
         } catch (const Failure& f) {
             result.error = f.message;
             for (BoardObject& o : objects_)
@@ -101,8 +107,20 @@ private:
     // Every refusal names the line of the command it stopped at.
     [[noreturn]] void fail(std::string message) const
     {
-        const size_t line = 1 + static_cast<size_t>(std::count(text_.begin(), text_.begin() + static_cast<ptrdiff_t>(blockAt_), '\n'));
-        throw Failure{std::move(message) + " (line " + std::to_string(line) + ")"};
+        throw Failure{std::move(message) + " (line " + std::to_string(lineOfBlock()) + ")"};
+    }
+
+    // Counted on from the last block asked about: blocks only move forward.
+    size_t lineOfBlock() const
+    {
+        if (blockAt_ < countedTo_) {
+            countedTo_ = 0;
+            linesBefore_ = 0;
+        }
+        linesBefore_ += static_cast<size_t>(std::count(text_.begin() + static_cast<ptrdiff_t>(countedTo_),
+                                                       text_.begin() + static_cast<ptrdiff_t>(blockAt_), '\n'));
+        countedTo_ = blockAt_;
+        return 1 + linesBefore_;
     }
 
     void parse()
@@ -121,7 +139,7 @@ private:
                     fail("The Gerber file ends inside a command");
                 if (close - at > kMaxBlockChars)
                     fail("A Gerber command is too long");
-                extended(text_.substr(at + 1, close - at - 1));
+                extended(withoutLineEnds(text_.substr(at + 1, close - at - 1)));
                 at = close + 1;
                 continue;
             }
@@ -130,13 +148,26 @@ private:
                 fail("The Gerber file ends inside a command");
             if (star - at > kMaxBlockChars)
                 fail("A Gerber command is too long");
-            dataBlock(text_.substr(at, star - at));
+            dataBlock(withoutLineEnds(text_.substr(at, star - at)));
             at = star + 1;
         }
         if (regionOpen_)
             fail("The Gerber file ends inside a region");
         if (!blocks_.empty())
             fail("The Gerber file ends inside an aperture block");
+    }
+
+    // Line ends carry no meaning in Gerber: writers break long blocks, even between a code and
+    // its coordinates. The block as if written on one line (a view of the file when it was).
+    std::string_view withoutLineEnds(std::string_view block)
+    {
+        if (block.find_first_of("\r\n") == std::string_view::npos)
+            return block;
+        joined_.clear();
+        for (const char c : block)
+            if (c != '\r' && c != '\n')
+                joined_ += c;
+        return joined_;
     }
 
     // A command read past: named once in the summary of the import.
@@ -301,18 +332,43 @@ private:
     {
         const size_t star = body.find('*');
         const std::string_view name = trim(body.substr(0, star));
-        if (name.empty() || name.size() > kMaxMacroNameChars)
-            fail("Gerber aperture macro without a usable name");
-        for (const char c : name) {
-            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$'))
-                fail("Gerber aperture macro without a usable name");
-        }
+        if (name.empty())
+            fail("Gerber aperture macro without a usable name: it has none");
+        if (name.size() > kMaxMacroNameChars)
+            fail("Gerber aperture macro without a usable name: it is longer than 127 characters");
+        if (const std::string why = refusedNameCharacter(name); !why.empty())
+            fail("Gerber aperture macro without a usable name: \"" + std::string(name.substr(0, 40)) + "\" " + why);
         std::string error;
         std::optional<GerberMacro> m =
             ParseGerberMacro(star == std::string_view::npos ? std::string_view() : body.substr(star + 1), error);
         if (!m)
             fail("Aperture macro \"" + std::string(name) + "\": " + error);
         macros_[std::string(name)] = std::move(*m);
+    }
+
+    // Writers name macros with more than the letters, digits and "_.$" of the name syntax
+    // ("Rect-W1650000-H..."): any printable character is taken where nothing else can be
+    // meant. Not a comma, which ends the name where an aperture uses it, nor a blank or a byte
+    // outside printable ASCII, which readers take apart differently, nor a digit first, which
+    // would be read on as the aperture's number. What a name cannot hold, said as the person
+    // can find it in the file; empty when it holds nothing of that.
+    static std::string refusedNameCharacter(std::string_view name)
+    {
+        if (std::isdigit(static_cast<unsigned char>(name[0])))
+            return "begins with the digit '" + std::string(1, name[0]) + "', which an aperture would read as part of its number";
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == ',')
+                return "holds a comma, which ends the name where an aperture uses it";
+            if (c == ' ' || c == '\t')
+                return "holds a blank";
+            if (byte < 0x21 || byte > 0x7e) {
+                char code[8];
+                std::snprintf(code, sizeof code, "%02X", byte);
+                return std::string("holds the character of code ") + code + " (hexadecimal)";
+            }
+        }
+        return {};
     }
 
     double inches(double v) const { return millimetres_ ? v / 25.4 : v; }
@@ -632,6 +688,8 @@ private:
         case 36:
             regionOpen_ = true;
             contour_.clear();
+            contourVertices_ = 0;
+            contourLine_ = lineOfBlock();
             contourHeld_ = true;
             break;
         case 37:
@@ -684,18 +742,26 @@ private:
                 const ReaderAperture& a = current();
                 if (interpolation_ == 1) {
                     trace(px_, py_, nx, ny, a);
+                } else if (storeFull()) {
+                    // Past what a board holds a file of arcs is not drawn only to be counted.
+                    const int steps = arcPoints(nx, ny, i.value_or(0), j.value_or(0), [](int64_t, int64_t) {}, false);
+                    beyondStore_ += steps;
+                    arcTraces_ += steps;
                 } else {
                     int64_t lx = px_, ly = py_;
                     arcPoints(nx, ny, i.value_or(0), j.value_or(0), [&](int64_t ax, int64_t ay) {
                         trace(lx, ly, ax, ay, a);
+                        ++arcTraces_;
                         lx = ax;
                         ly = ay;
                     });
                 }
             }
         } else if (operation == 2) {
-            if (regionOpen_)
+            if (regionOpen_) {
                 closeContour();
+                contourLine_ = lineOfBlock();   // the next contour begins here
+            }
         } else {
             if (regionOpen_)
                 fail("Gerber flash inside a region");
@@ -705,8 +771,9 @@ private:
         py_ = ny;
     }
 
-    // Points along the arc from the current point to (x, y), the end included.
-    template <class Sink> void arcPoints(int64_t x, int64_t y, int64_t i, int64_t j, Sink sink)
+    // Points along the arc from the current point to (x, y), the end included; how many there
+    // are (only counted, not made, without pointsWanted).
+    template <class Sink> int arcPoints(int64_t x, int64_t y, int64_t i, int64_t j, Sink sink, bool pointsWanted = true)
     {
         const bool clockwise = interpolation_ == 2;
         double cx = 0, cy = 0;
@@ -738,11 +805,14 @@ private:
         const double start = std::atan2(py_ - cy, px_ - cx);
         const double sweep = sweepOf(cx, cy, x, y, clockwise);
         const int steps = std::max(1, static_cast<int>(kArcSteps * sweep / (std::numbers::pi / 2)));
+        if (!pointsWanted)
+            return steps;
         for (int s = 1; s < steps; ++s) {
             const double t = start + (clockwise ? -1 : 1) * sweep * s / steps;
             sink(std::llround(cx + r * std::cos(t)), std::llround(cy + r * std::sin(t)));
         }
         sink(x, y);
+        return steps;
     }
 
     // The turn from the current point to (x, y) about the centre, in the arc's direction
@@ -798,10 +868,12 @@ private:
         approximated_ += a.approximated ? 1 : 0;
     }
 
+    // A contour of more vertices than a board polygon holds is left out whole; past the limit
+    // its points are only counted.
     void addContourPoint(int64_t x, int64_t y)
     {
-        if (contour_.size() >= 2 * kMaxRegionVertices)
-            fail("A Gerber region has too many vertices");
+        if (++contourVertices_ > kMaxRegionVertices)
+            return;
         contourHeld_ = contourHeld_ && held(x) && held(y);
         contour_.push_back(static_cast<int32_t>(std::clamp<int64_t>(x, -kMaxHeldUnits, kMaxHeldUnits)));
         contour_.push_back(static_cast<int32_t>(-std::clamp<int64_t>(y, -kMaxHeldUnits, kMaxHeldUnits)));
@@ -810,7 +882,11 @@ private:
     void closeContour()
     {
         const size_t n = contour_.size() / 2;
-        if (n >= 3 && !contourHeld_) {
+        if (contourVertices_ > kMaxRegionVertices) {
+            if (largeRegions_.size() < kMaxNamedRegions)
+                largeRegions_.push_back({contourLine_, contourVertices_});
+            ++regionsTooLarge_;
+        } else if (n >= 3 && !contourHeld_) {
             ++leftOut_;
         } else if (n >= 3) {
             BoardObject o;
@@ -826,14 +902,22 @@ private:
             add(o);
         }
         contour_.clear();
+        contourVertices_ = 0;
         contourHeld_ = true;
     }
+
+    // Past what any board holds the objects are only counted, so that the import can say how
+    // many the layer needs; what an aperture block draws must be kept to be measured.
+    bool storeFull() const { return objects_.size() >= static_cast<size_t>(kMaxBoardObjects) && blocks_.empty(); }
 
     void add(BoardObject& o)
     {
         if (objects_.size() >= static_cast<size_t>(kMaxBoardObjects)) {
             FreeObjectData(o);
-            fail("Database FULL--objects not loaded");
+            if (!blocks_.empty())
+                fail("A Gerber aperture block draws more objects than a board holds");
+            ++beyondStore_;
+            return;
         }
         objects_.push_back(o);
     }
@@ -841,6 +925,8 @@ private:
     std::string_view text_;
     int layer_;
     size_t blockAt_ = 0;
+    mutable size_t countedTo_ = 0;
+    mutable size_t linesBefore_ = 0;
     bool ended_ = false;
     bool formatSet_ = false;
     bool leadingOmitted_ = true;
@@ -857,6 +943,10 @@ private:
     int approximated_ = 0;
     int leftOut_ = 0;
     int tooWide_ = 0;
+    int beyondStore_ = 0;
+    int arcTraces_ = 0;
+    std::vector<GerberImport::LargeRegion> largeRegions_;
+    int regionsTooLarge_ = 0;
     struct Block {
         int number;
         size_t first;       // its objects, from here to the end
@@ -870,6 +960,9 @@ private:
     std::vector<ImportedDcode> dcodes_;
     std::vector<BoardObject> objects_;
     std::vector<int32_t> contour_;
+    size_t contourVertices_ = 0;   // of the contour being read, kept or not
+    size_t contourLine_ = 0;
+    std::string joined_;
     std::vector<std::string> ignored_;
     std::set<std::string> seenMore_;
     int ignoredMore_ = 0;

@@ -10,6 +10,7 @@
 #include "schemora/core/file_kinds.h"
 #include "schemora/core/object_append.h"
 #include "schemora/core/schemora_doc.h"
+#include "schemora/core/sheet_mapping.h"
 #include "support/dxf_files.h"
 #include "support/python_ezdxf.h"
 #include "support/special_files.h"
@@ -213,6 +214,18 @@ protected:
             return nullptr;
         return static_cast<CSchemoraDoc*>(plat::GetMainWnd()->GetActiveDocument());
     }
+    // Every point of the drawing's objects lies on its sheet.
+    static bool onSheet(CSchemoraDoc& doc)
+    {
+        const SheetDimensions sheet = SheetSizeOf(static_cast<char>(doc.data().sheetSize));
+        for (int i = 1; i <= doc.data().objectCount; ++i) {
+            const DrawObject& o = doc.data().objects[static_cast<size_t>(i)];
+            for (int k = 0; k < 4; k += 2)
+                if (std::abs(o.w[k]) > sheet.width / 2 || std::abs(o.w[k + 1]) > sheet.height / 2)
+                    return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -241,6 +254,8 @@ TEST_F(DxfOpenChecks, NothingIsStoredThatADrawingFileCannotHold)
             EXPECT_LE(std::abs(objects[static_cast<size_t>(i)].w[static_cast<size_t>(k)]), 32767);
     const double ratio = double(std::abs(right.w[3] - right.w[1])) / std::abs(bottom.w[2] - bottom.w[0]);
     EXPECT_NEAR(ratio, 340.0 / 165, 0.01) << "the shape is kept";
+    EXPECT_TRUE(onSheet(*doc)) << "as the message says, on the new drawing's A sheet";
+    EXPECT_GT(std::abs(right.w[3] - right.w[1]), 4000) << "filling its height";
 
     // Saved and read back: the same coordinates, no wrapped ones.
     const std::string saved = folder.file("map.pic");
@@ -262,6 +277,60 @@ TEST_F(DxfOpenChecks, NothingIsStoredThatADrawingFileCannotHold)
     EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Left out of the DXF file:\n2 circles or arcs of radius 0 or "
                                                             "less\n2 entities beyond what a drawing (+-32,767 units) "
                                                             "holds"});
+}
+
+// A file without extents is measured by its own entities: fitted, it lies on the sheet the
+// message names, whatever its shape; one that lies beyond as a whole is moved, and the message
+// says by how much.
+TEST_F(DxfOpenChecks, AFittedDrawingLiesOnTheSheetAndAMoveIsSaid)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    const std::pair<double, double> shapes[] = {{300, 618}, {618, 300}, {1000, 10}, {12, 5000}};
+    for (const auto& [w, h] : shapes) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        host.clearEvents();
+        CSchemoraDoc* doc = open(harness, "tall.dxf", DxfFile(DxfLine(0, 0, w, 0) + DxfLine(w, 0, w, h)));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"The DXF file gives no extents and is larger than a "
+                                                                "drawing holds: it was scaled to fit the sheet."});
+        EXPECT_TRUE(onSheet(*doc));
+        const auto& o = doc->data().objects;
+        const SheetDimensions sheet = SheetSizeOf('A');
+        EXPECT_TRUE(std::abs(o[1].w[2] - o[1].w[0]) > sheet.width * 0.9 || std::abs(o[2].w[3] - o[2].w[1]) > sheet.height * 0.9)
+            << "as large as the sheet lets it be";
+    }
+
+    host.clearEvents();
+    CSchemoraDoc* doc = open(harness, "far.dxf", DxfFile(DxfLine(100, 20, 110, 20) + DxfLine(110, 20, 110, 25)));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"The DXF drawing lies beyond what a drawing holds: it was "
+                                                            "moved by -52500 x -11250 units, its middle to the middle "
+                                                            "of the sheet."});
+    EXPECT_TRUE(onSheet(*doc));
+    const auto& o = doc->data().objects;
+    EXPECT_EQ((std::array<int32_t, 4>{o[1].w[0], o[1].w[1], o[1].w[2], o[1].w[3]}),
+              (std::array<int32_t, 4>{-2500, 1250, 2500, 1250}))
+        << "halved at its true scale about its middle";
+}
+
+// Kinds whose name begins with a digit are asked about and summed like the others; the data
+// records of newer files are no entities and nobody is asked about them.
+TEST_F(DxfOpenChecks, KindsBeginningWithADigitAreAskedAboutAndDataRecordsAreNot)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    const std::string records = "0\nSECTION\n2\nACDSDATA\n0\nACDSSCHEMA\n90\n0\n1\nAcDb3DSolid_ASM_Data\n"
+                                "0\nACDSRECORD\n90\n0\n0\nENDSEC\n";
+    const std::string file = "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n10\n0\n20\n0\n30\n0\n" + DxfLine(0, 0, 1, 0) +
+                             "0\nENDSEC\n" + records + "0\nEOF\n";
+    host.clearEvents();
+    host.answerMessageBox(plat::kIdYes);
+    CSchemoraDoc* doc = open(harness, "solid.dxf", file);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->data().objectCount, 1);
+    EXPECT_EQ(host.messageBoxes(), (std::vector<std::string>{"DXF command \"3DFACE\" not implemented.\nContinue loading?",
+                                                             "Left out of the DXF file:\n1 3DFACE entity"}));
 }
 
 // Each unknown kind is asked about once, its answer holds for the file, and one summary names

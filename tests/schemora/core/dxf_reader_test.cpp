@@ -142,6 +142,24 @@ TEST(DxfReader, UnknownEntitiesAreAskedAbout)
     EXPECT_TRUE(stopped.objects.empty());
 }
 
+// Entity kinds whose name begins with a digit are asked about and counted like any other; the
+// data records of newer files are a section of their own, no entities.
+TEST(DxfReader, EveryKindLeftOutIsNamedAndDataRecordsAreNoEntities)
+{
+    const std::string records = "0\nSECTION\n2\nACDSDATA\n70\n2\n71\n6\n0\nACDSSCHEMA\n90\n0\n1\nAcDb3DSolid_ASM_Data\n"
+                                "0\nACDSRECORD\n90\n0\n2\nAcDbDs::ID\n280\n10\n320\n339\n0\nENDSEC\n";
+    const std::string faces = "0\n3DFACE\n10\n0\n20\n0\n30\n0\n0\n3DFACE\n10\n1\n20\n0\n30\n0\n0\n3DSOLID\n";
+    const std::string file = "0\nSECTION\n2\nENTITIES\n" + faces + "0\nCIRCLE\n10\n0\n20\n0\n40\n1\n0\nENDSEC\n" +
+                             records + "0\nEOF\n";
+    std::vector<std::string> asked;
+    const DxfObjects read3d = read(file, &asked);
+    ASSERT_EQ(read3d.objects.size(), 1u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"3DFACE", "3DSOLID"}));
+    EXPECT_EQ(read3d.leftOut.kinds, (std::map<std::string, int>{{"3DFACE", 2}, {"3DSOLID", 1}}));
+    // Names are still names: a number in a name's place is none.
+    EXPECT_EQ(read("0\n123\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n").leftOut.kinds.size(), 0u);
+}
+
 TEST(DxfReader, TextHelpers)
 {
     EXPECT_EQ(CleanDxfText("%%o12%%o"), "12");

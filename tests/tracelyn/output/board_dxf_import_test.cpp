@@ -17,6 +17,10 @@
 namespace {
 
 using quill_test::DxfFile;
+
+const std::string kOfferMillimetres =
+    "The DXF file does not say its unit. Read in inches its drawing is 320.0 x 0.0 inches, larger than the largest "
+    "work area (32.0 x 32.0 inches); read in millimetres it is 12.6 x 0.0 inches.\nRead it in millimetres?";
 using quill_test::DxfLine;
 
 class BoardDxfImport : public edit_test::BoardEditTest {
@@ -71,7 +75,9 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     host.clearEvents();
     ASSERT_EQ(import("utm.dxf", DxfFile(DxfLine(600, 600, 600.5, 600) + DxfLine(600.5, 600, 600.5, 600.3))), 2);
     EXPECT_TRUE(host.messageBoxes().empty());
-    EXPECT_EQ(pane0(), "Imported 2 DXF objects, moved into the work area");
+    // Another design: the move of the one before would not bring it in, so it takes its own.
+    EXPECT_EQ(pane0(), "Imported 2 DXF objects, moved by -600250 x -600150 mils into the work area (the move of the "
+                       "import before it would leave it outside every work area)");
     EXPECT_TRUE(inside(g_board.count - 1, g_board.count, halfA));
     EXPECT_EQ(g_board.objects[g_board.count].w[3] - g_board.objects[g_board.count].w[1], -3000) << "at its true size";
 
@@ -80,7 +86,8 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     host.clearEvents();
     ASSERT_EQ(import("wide.dxf", DxfFile(DxfLine(0, 0, 12, 0) + DxfLine(12, 0, 12, 5))), 2);
     EXPECT_EQ(g_board.sizeLetter, 'F');
-    EXPECT_EQ(pane0(), "Imported 2 DXF objects, work area enlarged to 32x16");
+    EXPECT_EQ(pane0(), "Imported 2 DXF objects, work area enlarged to 32x16 (the move of the import before it would "
+                       "leave it outside every work area)");
     EXPECT_TRUE(host.messageBoxes().empty());
     EXPECT_EQ(g_board.objects[g_board.count - 1].w[0], 0) << "where the file puts it";
 
@@ -88,7 +95,8 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     // file holds, and comes back from a save unchanged.
     host.clearEvents();
     ASSERT_EQ(import("huge.dxf", DxfFile(DxfLine(-50, 0, 50, 0), "9\n$INSUNITS\n70\n1\n")), 1);
-    EXPECT_EQ(pane0(), "Imported 1 DXF objects, larger than the largest work area: left where the file puts it");
+    EXPECT_EQ(pane0(), "Imported 1 DXF objects, larger than the largest work area: left where the file puts it (the "
+                       "move of the import before it would leave it outside every work area)");
     const BoardObject& wide = g_board.objects[g_board.count];
     EXPECT_EQ(wide.w[0], -500000);
     EXPECT_EQ(wide.w[2], 500000);
@@ -100,16 +108,65 @@ TEST_F(BoardDxfImport, WhatABoardCannotHoldIsLeftOutAndTheRestLandsInTheWorkArea
     EXPECT_EQ(g_board.objects[count].w[0], -500000);
     EXPECT_EQ(g_board.objects[count].w[2], 500000);
 
-    // A drawing in millimetres that does not say so lies beyond any board as a whole.
+    // A drawing in millimetres that does not say so lies beyond any board as a whole: the
+    // person is offered millimetres, and without them nothing comes in.
     host.clearEvents();
     const int before = g_board.count;
+    host.answerMessageBox(plat::kIdNo);
     EXPECT_EQ(import("mm.dxf", DxfFile(DxfLine(0, 0, 160, 0) + DxfLine(-160, 0, 0, 0))), 0);
-    ASSERT_EQ(host.messageBoxes().size(), 1u);
-    EXPECT_EQ(host.messageBoxes()[0], "Nothing could be read from " + folder.file("mm.dxf") +
+    ASSERT_EQ(host.messageBoxes().size(), 2u);
+    EXPECT_EQ(host.messageBoxes()[0], kOfferMillimetres);
+    EXPECT_EQ(host.messageBoxes()[1], "Nothing could be read from " + folder.file("mm.dxf") +
                                           ": all its entities lie beyond what a board (+-524,287 board units) "
                                           "holds.\nLeft out of the DXF file:\n2 entities beyond what a board "
                                           "(+-524,287 board units) holds");
     EXPECT_EQ(g_board.count, before);
+}
+
+// Two drawings of one design 20 inches out, the outline and then the silk screen: the second
+// takes the move of the first and the two stay in register.
+TEST_F(BoardDxfImport, DrawingsOfOneDesignStayInRegister)
+{
+    ASSERT_EQ(import("outline.dxf", DxfFile(DxfLine(20, 20, 20.5, 20) + DxfLine(20.5, 20, 20.5, 20.3))), 2);
+    EXPECT_EQ(pane0(), "Imported 2 DXF objects, moved by -18500 x -18300 mils into the work area");
+    const BoardObject outline = g_board.objects[g_board.count - 1];
+    ASSERT_EQ(import("silk.dxf", DxfFile(DxfLine(20.1, 20.1, 20.4, 20.1))), 1);
+    EXPECT_EQ(pane0(), "Imported 1 DXF objects, moved by -18500 x -18300 mils in register with the import before it");
+    EXPECT_EQ(g_board.objects[g_board.count].w[0] - outline.w[0], 1000);
+    EXPECT_EQ(g_board.objects[g_board.count].w[1] - outline.w[1], -1000);
+    EXPECT_TRUE(host.messageBoxes().empty());
+}
+
+// A board outline of 160 x 100 mm from a program that names no unit: read in millimetres when
+// the person takes the offer, whole and at its size, and the status line says so. A file that
+// names its unit, or fits a work area in inches, is not asked about.
+TEST_F(BoardDxfImport, ADrawingWithoutUnitsTooLargeInInchesIsOfferedInMillimetres)
+{
+    const std::string outline = DxfLine(0, 0, 160, 0) + DxfLine(160, 0, 160, 100) + DxfLine(160, 100, 0, 100) +
+                                DxfLine(0, 100, 0, 0) + "0\nCIRCLE\n10\n5\n20\n5\n40\n1.6\n";
+    host.answerMessageBox(plat::kIdYes);
+    ASSERT_EQ(import("outline.dxf", DxfFile(outline, "9\n$INSUNITS\n70\n0\n")), 5);
+    ASSERT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(host.messageBoxes()[0],
+              "The DXF file does not say its unit. Read in inches its drawing is 160.0 x 100.0 inches, larger than the "
+              "largest work area (32.0 x 32.0 inches); read in millimetres it is 6.3 x 3.9 inches.\nRead it in "
+              "millimetres?");
+    EXPECT_EQ(pane0(), "Imported 5 DXF objects, read in millimetres, work area enlarged to 16x8");
+    const int first = g_board.count - 4;
+    EXPECT_EQ(g_board.objects[first].w[2] - g_board.objects[first].w[0], 62992) << "160 mm";
+    EXPECT_EQ(g_board.objects[first + 1].w[1] - g_board.objects[first + 1].w[3], 39370) << "100 mm";
+    EXPECT_EQ(g_board.objects[first + 4].w[2], 629) << "a 1.6 mm radius, cut to a whole board unit";
+
+    for (const char* header : {"9\n$INSUNITS\n70\n1\n", "9\n$INSUNITS\n70\n4\n"}) {
+        SCOPED_TRACE(header);
+        host.clearEvents();
+        import("named.dxf", DxfFile(outline, header));
+        for (const std::string& m : host.messageBoxes())
+            EXPECT_EQ(m.find("does not say its unit"), std::string::npos);
+    }
+    host.clearEvents();
+    ASSERT_EQ(import("inches.dxf", DxfFile(DxfLine(0, 0, 1.6, 0))), 1);
+    EXPECT_TRUE(host.messageBoxes().empty());
 }
 
 TEST_F(BoardDxfImport, UnknownKindsAreNamedOnceEachAndSummed)

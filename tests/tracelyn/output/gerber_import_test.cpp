@@ -274,9 +274,6 @@ TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
             s += "X1";
         return s;
     }() + "*%\n";
-    std::string manyVertices = head + "G36*X0Y0D02*";
-    for (int i = 0; i < 4100; ++i)
-        manyVertices += "X" + std::to_string(i) + "Y1D01*";
     struct Case {
         std::string file;
         const char* says;
@@ -317,7 +314,6 @@ TEST_F(GerberImportTest, HostileFilesAreRefusedWithAClearMessage)
         {head + std::string(70000, '1') + "*", "too long"},
         {head + "G36*X0Y0D02*X10Y10D01*", "ends inside a region"},
         {head + "D10*G36*X0Y0D03*G37*", "flash inside a region"},
-        {manyVertices, "too many vertices"},
         {"%MOCM*%\n", "Gerber unit not understood"},
     };
     for (const Case& c : cases) {
@@ -446,7 +442,8 @@ TEST_F(GerberImportTest, AFullStoreTakesNothing)
     g_board.count = kMaxBoardObjects - 3;
     folder.write("two.gbr", "%FSLAX24Y24*%\n%ADD10C,0.01*%\nD10*X0Y0D03*X1Y1D03*X2Y2D03*\n");
     EXPECT_EQ(ImportGerberFile(folder.file("two.gbr"), kLayerTop), 0);
-    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"Database FULL--objects not loaded"});
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{"This Gerber layer needs 3 board objects; this board has room for "
+                                                            "2 more (a board holds 31989). Nothing was added."});
     EXPECT_EQ(g_board.count, kMaxBoardObjects - 3);
 
     // Two of them take the last two slots the store has.
@@ -459,6 +456,126 @@ TEST_F(GerberImportTest, AFullStoreTakesNothing)
     for (int k = kMaxBoardObjects - 2; k <= g_board.count; ++k)
         FreeObjectData(g_board.objects[k]);
     g_board.count = 1;
+}
+
+// A layer that needs more objects than any board holds says how many it needs, counting the
+// short traces of its arcs, and adds nothing; the reader keeps no more than a board holds.
+TEST_F(GerberImportTest, ALayerLargerThanABoardSaysHowManyObjectsItNeeds)
+{
+    const int before = g_board.count;
+    std::string pads = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\nD10*\n";
+    for (int i = 0; i < kMaxBoardObjects; ++i)
+        pads += "X" + std::to_string(i % 1000 * 20) + "Y" + std::to_string(i / 1000 * 20) + "D03*\n";
+    // Two full circles of 64 traces each.
+    const std::string arcs = "G75*X0Y0D02*G02X0Y0I1000J0D01*G03X0Y0I-1000J0D01*\nM02*\n";
+    const GerberImport read = ReadGerber(pads + arcs, kLayerTop);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.objects.size(), static_cast<size_t>(kMaxBoardObjects));
+    EXPECT_EQ(read.needed(), static_cast<size_t>(kMaxBoardObjects) + 128);
+    EXPECT_EQ(read.arcTraces, 128);
+
+    folder.write("large.gbr", pads + arcs);
+    EXPECT_EQ(ImportGerberFile(folder.file("large.gbr"), kLayerTop), 0);
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"This Gerber layer needs 32118 board objects (128 of them short traces that draw "
+                                       "its arcs); a board holds 31989 objects. Nothing was added."});
+    EXPECT_EQ(g_board.count, before);
+}
+
+// Copper pours come as regions of many thousand vertices: up to what a board polygon holds
+// (32,767) a region comes in whole; a larger one is left out alone, named by its line.
+TEST_F(GerberImportTest, RegionsComeInWholeUpToWhatABoardPolygonHolds)
+{
+    const auto region = [](int vertices) {
+        std::string text = "G36*\nX0Y0D02*\n";
+        for (int i = 1; i < vertices - 1; ++i)
+            text += "X" + std::to_string(i) + "Y" + std::to_string(i % 2 * 1000) + "D01*";
+        return text + "X0Y0D01*\nG37*\n";
+    };
+    const std::string file = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\nD10*X0Y0D03*\n" + region(32767) +
+                             region(32768) + region(40000) + "X100Y0D03*\nM02*\n";
+    folder.write("pours.gbr", file);
+    const int before = g_board.count;
+    EXPECT_EQ(ImportGerberFile(folder.file("pours.gbr"), kLayerTop), 3);
+    EXPECT_EQ(host.messageBoxes(),
+              std::vector<std::string>{"2 regions had more vertices than a board polygon holds (32,767) and were left "
+                                       "out: 32768 vertices (line 10), 40000 vertices (line 14)."});
+    ASSERT_EQ(g_board.count, before + 3);
+    const BoardObject& pour = g_board.objects[before + 2];
+    ASSERT_EQ(pour.kind(), kKindPolygon);
+    EXPECT_EQ(pour.w[2], 32767);
+    EXPECT_TRUE(pcb::ObjectFitsBoardRecord(pour));
+    EXPECT_EQ(g_board.objects[before + 3].kind(), kKindPad) << "what follows the left-out regions comes in";
+    if (haveGerbv()) {
+        const ToolRun run = runGerbv(folder, "-x png -D 50 -o pours.png pours.gbr");
+        EXPECT_EQ(run.errors, "") << "the made file is a layer gerbv reads";
+    }
+}
+
+// Line ends carry no meaning in Gerber: a code on one line and its coordinates on the next,
+// a parameter broken inside an extended command, CR LF or LF, read as the joined text.
+TEST_F(GerberImportTest, LineEndsInsideABlockAreIgnored)
+{
+    const std::string joined = "%FSLAX24Y24*%%MOIN*%%AMBOX*21,1,$1,$2,0,0,0*%%ADD10C,0.0100*%%ADD11BOX,0.05X0.02*%"
+                               "D10*G01X2979Y1060D02*X5000Y1060D01*D11*X100Y200D03*M02*";
+    const std::string broken = "%FS\nLAX24Y24*%\r\n%MO\r\nIN*%\n%AMBOX*\n21,1,$1,\n$2,0,0,0*%\n%ADD10C,\n0.0100*%\n"
+                               "%ADD11BOX,0.05\r\nX0.02*%\nD10*\nG01\nX2979Y1060D02*\nX5000\r\nY1060D01*\nD11*X100Y2\n00D03*\nM0\n2*\n";
+    // As a web CAD program writes its silkscreen: each code on a line of its own.
+    const std::string written = "%FSLAX24Y24*%\n%MOIN*%\n%AMBOX*\n21,1,$1,$2,0,0,0*%\n%ADD10C,0.0100*%\n"
+                                "%ADD11BOX,0.05X0.02*%\nD10*\nG01\nX2979Y1060D02*\nG01\nX5000Y1060D01*\nD11*\nX100Y200D03*\nM02*\n";
+    const GerberImport expected = ReadGerber(joined, kLayerTop);
+    ASSERT_TRUE(expected.ok) << expected.error;
+    for (const std::string& file : {broken, written}) {
+        SCOPED_TRACE(file);
+        const GerberImport read = ReadGerber(file, kLayerTop);
+        ASSERT_TRUE(read.ok) << read.error;
+        ASSERT_EQ(read.objects.size(), 2u);
+        for (size_t k = 0; k < read.objects.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(read.objects[k].w, expected.objects[k].w);
+        }
+        EXPECT_EQ(read.objects[0].w[0], 2979);
+        EXPECT_EQ(read.objects[1].w[2], 500);
+    }
+    // A refusal still names the line its block begins on.
+    const GerberImport refused = ReadGerber("%FSLAX24Y24*%\n%ADD10C,0.01*%\nD10*\nG01\nX0Y0\nD12*\n", kLayerTop);
+    EXPECT_EQ(refused.error, "Aperture D12 is used but not defined (line 4)");
+    folder.write("written.gbr", written);
+    if (haveGerbv()) {
+        const ToolRun run = runGerbv(folder, "-x png -D 50 -o written.png written.gbr");
+        EXPECT_EQ(run.errors, "") << "the made file is a layer gerbv reads";
+    }
+}
+
+// Writers name macros with characters outside the name syntax; those that cannot mean
+// anything else are taken, and a refusal names the character.
+TEST_F(GerberImportTest, MacroNamesTakeWhatWritersUseAndARefusalNamesTheCharacter)
+{
+    const GerberImport read = ReadGerber("%FSLAX24Y24*%\n%MOMM*%\n%AMRect-W1650000-H1000000-RoundDef+0*\n"
+                                         "21,1,1.65,1.0,0,0,0*%\n%ADD10Rect-W1650000-H1000000-RoundDef+0*%\n"
+                                         "D10*X0Y0D03*M02*\n",
+                                         kLayerTop);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_EQ(read.objects.size(), 1u);
+    EXPECT_EQ((std::array<int32_t, 2>{read.objects[0].w[2], read.objects[0].w[3]}), (std::array<int32_t, 2>{650, 394}));
+
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"%AMRect W*1,1,1,0,0*%\n", "macro without a usable name: \"Rect W\" holds a blank"},
+        {"%AMRect,W*1,1,1,0,0*%\n", "macro without a usable name: \"Rect,W\" holds a comma, which ends the name"},
+        {"%AM4Rect*1,1,1,0,0*%\n", "\"4Rect\" begins with the digit '4', which an aperture would read as part of its number"},
+        {"%AMR\xe9\x63t*1,1,1,0,0*%\n", "holds the character of code E9 (hexadecimal)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const GerberImport refused = ReadGerber(c.file, kLayerTop);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_NE(refused.error.find(c.says), std::string::npos) << refused.error;
+        EXPECT_NE(refused.error.find("(line 1)"), std::string::npos) << refused.error;
+    }
 }
 
 }  // namespace

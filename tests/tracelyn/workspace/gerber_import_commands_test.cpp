@@ -213,5 +213,63 @@ TEST_F(GerberImportCommand, WhatIsLeftOutIsSaidOnceAndARefusalNamesItsLine)
     EXPECT_EQ(count(), before);
 }
 
+// The rectangle of traces from (x1, y1) to (x2, y2), ten-thousandths of an inch, as one layer.
+std::string frameLayer(int x1, int y1, int x2, int y2)
+{
+    const auto at = [](int x, int y) { return "X" + std::to_string(x) + "Y" + std::to_string(y); };
+    return kHead + "%ADD10C,0.0100*%\nD10*\n" + at(x1, y1) + "D02*\n" + at(x2, y1) + "D01*\n" + at(x2, y2) +
+           "D01*\n" + at(x1, y2) + "D01*\n" + at(x1, y1) + "D01*\nM02*\n";
+}
+
+// Three layers of one board drawn 16 inches up, each of its own extent (copper top, outline,
+// copper bottom), imported one after another: the first is moved into the work area, the
+// others take its move and say so, and the three stay in register. A board opened between
+// them keeps a move of its own, and the Window menu brings the first board back with its move.
+TEST_F(GerberImportCommand, LayersOfOneDesignStayInRegister)
+{
+    CTracelynDoc* first = board();
+    host.clearEvents();
+    ASSERT_EQ(importOnTop("top.gbr", frameLayer(16000, 159000, 31000, 174000)), 4);
+    const std::string moved = pane0();
+    EXPECT_EQ(moved, "Imported 4 Gerber elements, moved by -1105 x -15405 mils into the work area");
+    const BoardObject copper = obj(1);
+
+    ASSERT_EQ(importOnTop("outline.gbr", frameLayer(15700, 158800, 31300, 174200)), 4);
+    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by -1105 x -15405 mils in register with the import before "
+                       "it, work area enlarged to 8x8");
+    EXPECT_EQ(obj(5).w[0] - copper.w[0], -300) << "the outline 30 mils left of the copper, as drawn";
+    EXPECT_EQ(obj(5).w[1] - copper.w[1], 200) << "and 20 mils below it";
+
+    // Another board meanwhile (of the work area the first has now): its import moves by its own
+    // extent.
+    ASSERT_TRUE(harness->command(plat::kIdFileNew));
+    harness->idle();
+    CTracelynDoc* second = board();
+    ASSERT_NE(second, first);
+    ASSERT_EQ(importOnTop("bottom.gbr", frameLayer(15900, 159100, 31100, 173900)), 4);
+    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by 0 x -13395 mils into the work area");
+
+    // Back to the first through the Window menu: the bottom copper takes the first board's move.
+    const auto& children = frame().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->view() != nullptr && children[i]->view()->GetDocument() == first) {
+            ASSERT_TRUE(harness->command(plat::kIdFirstMdiChild + static_cast<unsigned>(i)));
+        }
+    }
+    harness->idle();
+    ASSERT_EQ(board(), first);
+    ASSERT_EQ(importOnTop("bottom.gbr", frameLayer(15900, 159100, 31100, 173900)), 4);
+    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by -1105 x -15405 mils in register with the import before "
+                       "it");
+    EXPECT_EQ(obj(9).w[0] - copper.w[0], -100);
+    EXPECT_EQ(obj(9).w[1] - copper.w[1], -100);
+
+    // A layer that no work area holds after that move is of another design: it moves by its own
+    // extent, and the status line says it is not in register.
+    ASSERT_EQ(importOnTop("other.gbr", frameLayer(-3000000, 0, -2990000, 10000)), 4);
+    EXPECT_EQ(pane0(), "Imported 4 Gerber elements, moved by 296005 x 0 mils into the work area (the move of "
+                       "the import before it would leave it outside every work area)");
+}
+
 }  // namespace
 }  // namespace edit_test
