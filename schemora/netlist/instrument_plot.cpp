@@ -35,12 +35,17 @@ int sampleCount(bool digital)
 
 bool measured(int trace) { return g_simTraces.measured[static_cast<size_t>(std::clamp(trace, 0, kTraceChannels - 1))]; }
 
-// A channel without data draws no line: a word on its row says so.
-void drawNoData(plat::Dc& dc, const plat::Rect& r, int y, plat::ColorRef color)
+// A channel without data draws no line: a word on its row says so. Rows closer than a line of
+// text (a low plot) push the words below one another; top is where the next word may start and
+// moves below the word written.
+void drawNoData(plat::Dc& dc, const plat::Rect& r, int y, plat::ColorRef color, int& top)
 {
     dc.SetTextColor(color);
     dc.SetBkMode(plat::kTransparent);
-    dc.TextOut(r.left + 12, y - dc.GetTextExtent(kNoDataText).cy / 2, kNoDataText);
+    const int height = dc.GetTextExtent(kNoDataText).cy;
+    const int at = std::max(y - height / 2, top);
+    dc.TextOut(r.left + 12, at, kNoDataText);
+    top = at + height;
 }
 
 // The screen's y grows downwards; paper keeps the traces inside the plot.
@@ -320,10 +325,13 @@ void DrawInstrumentPlot(plat::Dc& dc, const plat::Rect& rect, bool digital, int 
     if (!printing)
         dc.FillRect(rect, plat::Brush::solid(kBackground));
     traces = std::clamp(traces, 0, digital ? kTraceChannels : kScopeChannels);
+    int wordTop = rect.top;
     for (int t = 0; t < traces; ++t) {
         if (!measured(t))
-            drawNoData(dc, rect, digital ? traceBase(true, rect, t) - 3 : traceBase(false, rect, t) + g_instrumentSettings.offsets[static_cast<size_t>(t)],
-                       digital ? kLevels : kTraceColors[t]);
+            drawNoData(dc, rect,
+                       digital ? traceBase(true, rect, t) - 3
+                               : traceBase(false, rect, t) + g_instrumentSettings.offsets[static_cast<size_t>(t)],
+                       digital ? kLevels : kTraceColors[t], wordTop);
         else if (digital)
             drawLogicTrace(dc, rect, t);
         else
