@@ -127,13 +127,22 @@ void LibraryBrowserDlg::showChoice()
 }
 
 // The board program's browser opens naming the part last loaded, saved or chosen in its part
-// field; no part is chosen until the person chooses one.
+// field; when the library shown holds that part it is chosen, so that Load Part takes the part
+// the field names.
 void LibraryBrowserDlg::showLastPart()
 {
     if (!services_.namesLastPart)
         return;
-    const ScopedReplace writing(writingNames_, true);
-    SetDlgItemText(kIdcBrowserPartName, choice_.part);
+    {
+        const ScopedReplace writing(writingNames_, true);
+        SetDlgItemText(kIdcBrowserPartName, choice_.part);
+    }
+    plat::Control* parts = GetDlgItem(kIdcBrowserPartList);
+    const int entry = parts && !choice_.part.empty() ? parts->FindStringExact(-1, choice_.part) : -1;
+    if (entry < 0)
+        return;
+    parts->SetCurSel(entry);
+    showPart(choice_.library, parts->GetItemText(entry));
 }
 
 void LibraryBrowserDlg::showParts()

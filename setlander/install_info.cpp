@@ -139,8 +139,17 @@ void parseFileLine(std::string_view line, int lineNumber)
     });
 }
 
-void parseShortcutLine(std::string_view line)
+void parseShortcutLine(std::string_view line, int lineNumber)
 {
+    // A shortcut takes its menu entry's name from its title: without one the entry would have
+    // no name to show and no file name of its own.
+    const std::vector<std::string_view> fields = splitFields(line, 4);
+    if (!fields[0].empty() && fields[1].empty()) {
+        g_installInfo.problems.push_back("line " + std::to_string(lineNumber) + ": the shortcut to \"" +
+                                         std::string(fields[0]) + "\" has no title");
+        g_installInfo.entriesLeftOut = true;
+        return;
+    }
     appendRecord(g_installInfo.shortcuts, kMaxShortcuts, "[PM Info]", line, 4, [](const auto& f) {
         ShortcutEntry e;
         e.fileName = fieldValue(f[0], kFileNameSize, "Shortcut file");
@@ -296,7 +305,7 @@ void ParseInstallInf(std::string_view text)
             parseFileLine(line, lineNumber);
             break;
         case Section::PmInfo:
-            parseShortcutLine(line);
+            parseShortcutLine(line, lineNumber);
             break;
         default:
             break;

@@ -96,6 +96,7 @@ void LoadDigitalTrace(int channel, int reportFlag)
     int span = count >= 3 ? g_simTraces.digitalTimes[static_cast<size_t>(count - 3)] - g_simTraces.digitalTimes[0] : 0;
     g_simTraces.digitalSpan = span == 0 ? 1234 : span;
     g_simTraces.digitalCount = count;
+    g_simTraces.measured[static_cast<size_t>(channel)] = count > 0;
     g_traceLabel.text = netlist::Format("%d sample(s)/div",
                                         10 / kZoomFactors[static_cast<size_t>(g_instrumentSettings.zoomIndex & 3)]);
 }

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -22,10 +23,29 @@ constexpr plat::ColorRef kTraceColors[kScopeChannels] = {rgb(255, 255, 0), rgb(0
                                                           rgb(0, 255, 0),  rgb(255, 128, 0), rgb(128, 128, 255),
                                                           rgb(255, 0, 0),  rgb(255, 255, 255)};
 constexpr int kLogicRowPixels = 13;
+constexpr int kLabelGap = 6;   // pixels between two axis labels
 
+// The samples the axes speak of: none while no channel holds measured data.
 int sampleCount(bool digital)
 {
+    if (!AnyChannelMeasured(digital))
+        return 0;
     return std::clamp(digital ? g_simTraces.digitalCount : g_simTraces.sampleCount, 0, kShownSamples);
+}
+
+bool measured(int trace) { return g_simTraces.measured[static_cast<size_t>(std::clamp(trace, 0, kTraceChannels - 1))]; }
+
+// A channel without data draws no line: a word on its row says so. Rows closer than a line of
+// text (a low plot) push the words below one another; top is where the next word may start and
+// moves below the word written.
+void drawNoData(plat::Dc& dc, const plat::Rect& r, int y, plat::ColorRef color, int& top)
+{
+    dc.SetTextColor(color);
+    dc.SetBkMode(plat::kTransparent);
+    const int height = dc.GetTextExtent(kNoDataText).cy;
+    const int at = std::max(y - height / 2, top);
+    dc.TextOut(r.left + 12, at, kNoDataText);
+    top = at + height;
 }
 
 // The screen's y grows downwards; paper keeps the traces inside the plot.
@@ -101,9 +121,12 @@ void drawLogicTrace(plat::Dc& dc, const plat::Rect& r, int trace)
     dc.SelectObject(old);
 }
 
+// The axis value at a plot column; nothing beyond the samples shown.
 std::string axisText(int column, bool digital)
 {
-    const int index = std::clamp(column / InstrumentZoomFactor() + g_instrumentSettings.scrollPosition, 0, kShownSamples - 1);
+    const int index = column / InstrumentZoomFactor() + g_instrumentSettings.scrollPosition;
+    if (index < 0 || index >= sampleCount(digital))
+        return {};
     if (digital)
         FormatAxisLabel(index * static_cast<double>(g_simTraces.digitalScale), 0);
     else
@@ -121,15 +144,24 @@ void drawDecadeAxis(plat::Dc& dc, const plat::Rect& r)
     const plat::Pen dotted(plat::kPsDot, 0, kGraticule);
     const plat::Pen old = dc.SelectObject(solid);
     double frequency = std::max(1e-3, static_cast<double>(g_simTraces.startFrequency));
+    const bool labelled = g_instrumentSettings.unitsDisplay && AnyChannelMeasured(false);
+    // Decades closer than their labels are wide (ten points a decade) are labelled only where
+    // a label clears the one before it.
+    int labelEnd = std::numeric_limits<int>::min();
     for (int x = r.left - g_instrumentSettings.scrollPosition * InstrumentZoomFactor(); x < r.right; x += perDecade) {
         if (x >= r.left) {
             dc.SelectObject(solid);
             dc.MoveTo(x, r.top);
             dc.LineTo(x, r.bottom);
-            if (g_instrumentSettings.unitsDisplay) {
+            if (labelled && x + 2 >= labelEnd) {
                 FormatAxisLabel(frequency, 1);
                 std::string text = netlist::TrimmedRight(g_traceLabel.text);
-                dc.TextOut(x + 2, r.bottom - 14, text.size() > 2 ? text.substr(2) : text);
+                text = text.size() > 2 ? text.substr(2) : text;
+                const int width = dc.GetTextExtent(text).cx;
+                if (x + 2 + width <= r.right) {
+                    dc.TextOut(x + 2, r.bottom - 14, text);
+                    labelEnd = x + 2 + width + kLabelGap;
+                }
             }
         }
         if (g_instrumentSettings.logScale) {
@@ -172,6 +204,8 @@ void DrawInstrumentGraticule(plat::Dc& dc, const plat::Rect& r, bool digital)
             dc.LineTo(x, r.bottom + (labelled ? 5 : 2));
             if (labelled && g_instrumentSettings.unitsDisplay) {
                 const std::string text = axisText(x - r.left, digital);
+                if (text.empty())
+                    continue;
                 const int width = dc.GetTextExtent(text).cx;
                 dc.TextOut(x - width / 4, r.bottom - 3 - dc.GetTextExtent(text).cy, text);
             }
@@ -223,24 +257,16 @@ void ResetInstrumentStore(bool digital)
     g_instrumentSettings.zoomIndex = 0;
     for (int i = 0; i < kShownSamples; ++i) {
         g_simTraces.digitalTimes[static_cast<size_t>(i)] = i;
-        g_simTraces.x[static_cast<size_t>(i)] = static_cast<float>(i);
+        g_simTraces.x[static_cast<size_t>(i)] = 0;
     }
-    if (digital) {
-        for (auto& channel : g_simTraces.samples)
-            for (int i = 0; i < kShownSamples; ++i)
-                channel[static_cast<size_t>(i)] = (i & 2) ? '1' : '0';
-        g_simTraces.digitalCount = kShownSamples;
-    } else {
-        for (int i = 0; i < kShownSamples; ++i) {
-            const double angle = i * 0.02 * 6.2831853072;
-            for (int t = 0; t < kScopeChannels; ++t)
-                g_simTraces.samples[static_cast<size_t>(t)][static_cast<size_t>(i)] =
-                    static_cast<int32_t>(1500 * (t % 2 == 0 ? std::sin(angle) : std::cos(angle)));
-        }
-        for (int t = 0; t < kScopeChannels; ++t)
-            g_simTraces.names[static_cast<size_t>(t)] = netlist::Format("trace%d", t + 1);
-        g_simTraces.sampleCount = kShownSamples;
+    // Nothing is shown that was not read: every channel starts empty until a listing fills it.
+    for (int t = 0; t < kTraceChannels; ++t) {
+        auto& channel = g_simTraces.samples[static_cast<size_t>(t)];
+        std::fill(channel.begin(), channel.begin() + kShownSamples, digital ? '0' : 0);
+        g_simTraces.names[static_cast<size_t>(t)] = netlist::Format("trace%d", t + 1);
     }
+    g_simTraces.measured.fill(false);
+    (digital ? g_simTraces.digitalCount : g_simTraces.sampleCount) = 0;
     LoadTraces(2);
 }
 
@@ -299,8 +325,14 @@ void DrawInstrumentPlot(plat::Dc& dc, const plat::Rect& rect, bool digital, int 
     if (!printing)
         dc.FillRect(rect, plat::Brush::solid(kBackground));
     traces = std::clamp(traces, 0, digital ? kTraceChannels : kScopeChannels);
+    int wordTop = rect.top;
     for (int t = 0; t < traces; ++t) {
-        if (digital)
+        if (!measured(t))
+            drawNoData(dc, rect,
+                       digital ? traceBase(true, rect, t) - 3
+                               : traceBase(false, rect, t) + g_instrumentSettings.offsets[static_cast<size_t>(t)],
+                       digital ? kLevels : kTraceColors[t], wordTop);
+        else if (digital)
             drawLogicTrace(dc, rect, t);
         else
             drawScopeTrace(dc, rect, t, printing);
@@ -325,6 +357,8 @@ void DrawInstrumentPlot(plat::Dc& dc, const plat::Rect& rect, bool digital, int 
 std::string TimePerDivisionText(bool digital)
 {
     const int perDivision = 10 / InstrumentZoomFactor();
+    if (!AnyChannelMeasured(digital))
+        return {};
     if (digital) {
         FormatAxisLabel(perDivision * static_cast<double>(g_simTraces.digitalScale), 0);
         return netlist::TrimmedRight(g_traceLabel.text) + "/div";
@@ -340,6 +374,8 @@ std::string TimePerDivisionText(bool digital)
 
 std::string CursorReadout(int sampleIndex, bool digital, int traces)
 {
+    if (!AnyChannelMeasured(digital))
+        return {};
     if (digital)
         return netlist::Format("t=%d", sampleIndex);
     if (sampleIndex >= kShownSamples)
@@ -349,6 +385,8 @@ std::string CursorReadout(int sampleIndex, bool digital, int traces)
     std::string text = g_traceLabel.text;
     const int at = std::clamp(index - 2, 0, kShownSamples - 1);
     for (int t = 0; t < std::min(traces, kScopeChannels); ++t) {
+        if (!measured(t))
+            continue;
         const std::string& name = g_simTraces.names[static_cast<size_t>(t)];
         const char* unit = name.find('#') != std::string::npos ? "a"
                            : g_simTraces.analysisKind == kKindAc ? (g_simTraces.phase[static_cast<size_t>(t)] ? "deg" : "db")

@@ -7,9 +7,12 @@
 
 #include <string>
 
-// Puts the demonstration traces into the store (sine and cosine for the scope, "0011" for the
-// analyzer) and loads the drawing's probes silently.
+// Empties every channel of the store and loads the drawing's probes silently: only what a
+// listing holds is drawn.
 void ResetInstrumentStore(bool digital);
+
+// The word a channel without data shows on its row.
+inline constexpr const char* kNoDataText = "no data";
 
 // Plot pixels per sample at the instruments' zoom index.
 int InstrumentZoomFactor();
@@ -40,7 +43,9 @@ void DrawInstrumentPlot(plat::Dc& dc, const plat::Rect& rect, bool digital, int 
 // Paper layout of a plot: the plot of the window's size scaled onto the printer's page.
 void PreparePrintedPlot(plat::Dc& dc, const plat::Rect& plot);
 
-// "t=1.0ms/div" for the time-per-division static; empty when there are too few samples.
+// "t=1.0ms/div" for the time-per-division static; empty when there are too few samples or no
+// channel holds measured data.
 std::string TimePerDivisionText(bool digital);
-// The time cursor's read-out for status pane 0.
+// The time cursor's read-out for status pane 0: the measured channels only, nothing when there
+// are none.
 std::string CursorReadout(int sampleIndex, bool digital, int traces);

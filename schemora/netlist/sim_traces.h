@@ -49,6 +49,9 @@ struct SimTraceStore {
     std::array<int32_t, kShownSamples> digitalTimes{};
     std::array<int, kScopeChannels> stepIndex{};       // volts-per-division step of each trace
     std::array<int, kScopeChannels> phase{};           // the trace shows phase (AC)
+    // The channel's samples were read from this run's listing; any other channel is drawn
+    // empty, with a word, and adds nothing to the axes.
+    std::array<bool, kTraceChannels> measured{};
 
     int analysisKind = kKindTransient;                 // AnalysisKind
     int sweepKind = kSweepLinearKind;
@@ -129,6 +132,9 @@ void ResampleTransient(int channel, int count);
 // Time (0), frequency (1) or voltage (2) text, padded and cut to 11 characters, into
 // g_traceLabel; any other kind leaves it.
 void FormatAxisLabel(double value, int kind);
+// Whether any channel of the instrument (digital: the analyzer's 16, else the scope's 8) holds
+// measured samples: the axes and the read-outs speak of those alone.
+bool AnyChannelMeasured(bool digital);
 void ReadDeviceFile(int reportFlag);
 // 1 on success, 0 when the ".out" file is missing.
 int ReadFourierResults();

@@ -97,8 +97,10 @@ bool scanToHeader(BoundedLineFile& file, int channel, std::string& searched, std
             // Channels beyond the scope's eight (the noise pair) have no phase switch.
             if (channel < kScopeChannels)
                 g_simTraces.phase[static_cast<size_t>(channel)] = g_phaseDisplay.on;
+            // A voltage "(OUT)" has its phase in "PH(V(OUT))", an ammeter's current "I(V2)" in
+            // "PH(I(V2))".
             if (g_phaseDisplay.on == 1)
-                searched = "PH(V" + searched + ")";
+                searched = "PH(" + std::string(searched.rfind("I(", 0) == 0 ? "" : "V") + searched + ")";
         } else if (contains(line, ".DC")) {
             analysisSeen = true;
             g_simTraces.analysisKind = kKindDc;
@@ -149,9 +151,18 @@ void horizontalLabel(int count)
     g_traceLabel.text = text + "/div";
 }
 
+// The listing column of a channel: a probe "(OUT)" is found in "V(OUT)", an ammeter "V2#" is
+// the current through its zero-volt source, "I(V2)".
+std::string searchedColumn(const std::string& name)
+{
+    if (!name.empty() && name.back() == '#')
+        return "I(" + netlist::Upper(name.substr(0, std::min(name.size() - 1, kSearchChars))) + ")";
+    return netlist::Upper(name.substr(0, kSearchChars));
+}
+
 void loadAnalog(int channel, int reportFlag)
 {
-    std::string searched = netlist::Upper(g_simTraces.names[static_cast<size_t>(channel)].substr(0, kSearchChars));
+    std::string searched = searchedColumn(g_simTraces.names[static_cast<size_t>(channel)]);
     const std::string base = SimulationBasePath();
     BoundedLineFile file;
     if (!OpenResultFile(file, base, ".out", reportFlag))
@@ -206,6 +217,7 @@ void loadAnalog(int channel, int reportFlag)
     }
     PickVoltsPerDiv(largest, channel);
     g_simTraces.sampleCount = count;
+    g_simTraces.measured[static_cast<size_t>(channel)] = count > 0;
     if (noise) {
         ScaleNoiseTrace(channel);
         copyToDisplay(channel);
@@ -292,10 +304,12 @@ void ResampleTransient(int channel, int count)
     const double step = g_simTraces.printStep;
     // Rows written on the print step read back a hair below it; they still belong to it.
     const double slack = std::abs(step) * 1e-4;
+    // A transient with a start time lists only its own span: the samples begin where it does.
+    const double start = count > 0 ? g_simTraces.rawX[0] : 0.0;
     int source = 0;
     int shown = 0;
     while (shown < kShownSamples) {
-        const double t = shown * step;
+        const double t = start + shown * step;
         while (source < count && g_simTraces.rawX[static_cast<size_t>(source)] < t - slack)
             ++source;
         if (source >= count)
@@ -347,44 +361,68 @@ void LoadTraceData(int channel, int reportFlag)
         loadAnalog(channel, reportFlag);
 }
 
+namespace {
+
+// A channel that no listing filled this time: named after its place, no samples.
+void clearChannel(int channel, bool digital)
+{
+    const auto c = static_cast<size_t>(channel);
+    g_simTraces.names[c] = netlist::Format("trace%d", channel + 1);
+    std::fill(g_simTraces.samples[c].begin(), g_simTraces.samples[c].begin() + kShownSamples, digital ? '0' : 0);
+    g_simTraces.measured[c] = false;
+}
+
+bool isAmmeter(const DrawObject& o)
+{
+    return o.isPart() && o.symbolIndex() > 0 && o.symbolIndex() < kPartSymbolSlots &&
+           netlist::Contains(netlist::Upper(g_partSymbols.entries[static_cast<size_t>(o.symbolIndex())].name), "AMMETER");
+}
+
+// Names and reads one channel; it counts as measured only when its read found rows.
+void nameAndRead(int channel, std::string name, int reportFlag)
+{
+    g_simTraces.names[static_cast<size_t>(channel)] = std::move(name);
+    g_simTraces.measured[static_cast<size_t>(channel)] = false;
+    LoadTraceData(channel, reportFlag);
+}
+
+}  // namespace
+
+bool AnyChannelMeasured(bool digital)
+{
+    const int channels = digital ? kTraceChannels : kScopeChannels;
+    return std::any_of(g_simTraces.measured.begin(), g_simTraces.measured.begin() + channels, [](bool m) { return m; });
+}
+
 void LoadTraces(int reportFlag)
 {
     const bool digital = isDigital();
     const int limit = digital ? kTraceChannels : kScopeChannels;
     g_simTraces.specialAnalysis = FindSpecialAnalysis();
     int channel = 0;
+    bool walkCut = false;
     for (int i = 1; i <= g_current.count && i < static_cast<int>(g_current.objects.size()) && channel < limit; ++i) {
         const DrawObject& o = g_current.objects[static_cast<size_t>(i)];
         if (o.type() == kObjText && o.text && std::strchr(o.text, '*')) {
             // A long text with a "*" is not a probe name; the drawing's later probes are not read.
-            if (std::strlen(o.text) > kProbeNameChars)
-                return;
+            if (std::strlen(o.text) > kProbeNameChars) {
+                walkCut = true;
+                break;
+            }
             const std::string name(o.text, std::strcspn(o.text, "*"));
-            g_simTraces.names[static_cast<size_t>(channel)] = digital ? name : "(" + name + ")";
-            LoadTraceData(channel, reportFlag);
-            ++channel;
-        } else if (!digital && o.isPart() && o.symbolIndex() > 0 && o.symbolIndex() < kPartSymbolSlots &&
-                   netlist::Contains(netlist::Upper(g_partSymbols.entries[static_cast<size_t>(o.symbolIndex())].name),
-                                     "AMMETER")) {
-            g_simTraces.names[static_cast<size_t>(channel)] = netlist::Format("V%d#", o.w[6]);
-            ++channel;
+            nameAndRead(channel++, digital ? name : "(" + name + ")", reportFlag);
+        } else if (!digital && isAmmeter(o)) {
+            nameAndRead(channel++, netlist::Format("V%d#", o.w[6]), reportFlag);
         }
     }
-    const bool limitHit = channel >= limit;
-    if (g_simTraces.specialAnalysis == 5) {
+    if (g_simTraces.specialAnalysis == 5 && !walkCut) {
         for (const char* name : {"ino", "ono"}) {
             if (channel >= kTraceChannels)
                 break;
-            g_simTraces.names[static_cast<size_t>(channel)] = name;
-            LoadTraceData(channel, reportFlag);
-            ++channel;
+            nameAndRead(channel++, name, reportFlag);
         }
     }
-    if (channel == 0 || limitHit)
-        return;
-    for (int c = channel; c < limit; ++c) {
-        g_simTraces.names[static_cast<size_t>(c)] = netlist::Format("trace%d", c + 1);
-        auto& samples = g_simTraces.samples[static_cast<size_t>(c)];
-        std::fill(samples.begin(), samples.begin() + kShownSamples, digital ? '0' : 0);
-    }
+    // Whatever the channels beyond showed before belongs to another run or to no run at all.
+    for (int c = channel; c < limit; ++c)
+        clearChannel(c, digital);
 }

@@ -63,6 +63,15 @@ protected:
         ::unsetenv("XDG_CONFIG_HOME");
     }
 
+    // Media of one program, "tool" in the folder bin, whose [PM Info] section holds pmInfo.
+    static void writeToolMedia(TempFolder& media, const std::string& pmInfo)
+    {
+        media.write("Agree.txt", "terms");
+        media.write("INSTALL.INF", "[Application]\nAppName=Other\nDefPMGroup=G,Group\n[Dirs]\n1=\n2=bin\n[Files]\n"
+                                   "Tool,tool,2,1,N\n[PM Info]\n" + pmInfo);
+        fs::create_directories(media.path() / "bin");
+        media.write("bin/tool", "#!/bin/sh\n");
+    }
     // Answers the three opening dialogs as a person who agrees and installs into folder.
     void answerOpeningDialogs(const std::string& folder)
     {
@@ -645,11 +654,7 @@ TEST_F(InstallerTest, TheFolderTreeShowsTheDriveAndFolderImages)
 TEST_F(InstallerTest, AShortcutThatWouldStartNothingIsNamedAndTheRunIsNotComplete)
 {
     TempFolder media;
-    media.write("Agree.txt", "terms");
-    media.write("INSTALL.INF", "[Application]\nAppName=Other\nDefPMGroup=G,Group\n[Dirs]\n1=\n2=bin\n[Files]\n"
-                               "Tool,tool,2,1,N\n[PM Info]\ntool,Tool,,0\nghost,Ghost,,0\n../evil,Evil,,0\n");
-    fs::create_directories(media.path() / "bin");
-    media.write("bin/tool", "#!/bin/sh\n");
+    writeToolMedia(media, "tool,Tool,,0\nghost,Ghost,,0\n../evil,Evil,,0\n");
     const std::string target = home_.file("inst");
     answerOpeningDialogs(target);
     host_.answerMessageBox(plat::kIdYes);   // "Add Icons to Start Menu?"
@@ -689,4 +694,22 @@ TEST_F(InstallerTest, AFolderNumberThatIsNoNumberInstallsNothing)
                                                              "Nothing is installed."});
     EXPECT_EQ(exitCode_, -1) << "no dialog was opened";
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A shortcut line with a file but no title would make a menu entry without a name (a hidden
+// ".desktop" file): the line is refused by its number like any other damaged line, and nothing
+// is made, not even the menu folder.
+TEST_F(InstallerTest, AShortcutWithoutATitleIsRefusedByItsLine)
+{
+    TempFolder media;
+    writeToolMedia(media, "tool,Tool,,0\ntool, ,,0\n");
+    const std::string target = home_.file("inst");
+    answerOpeningDialogs(target);
+    host_.answerMessageBox(plat::kIdYes);
+    EXPECT_FALSE(install(media.path().string()));
+    EXPECT_EQ(host_.messageBoxes(), std::vector<std::string>{"INSTALL.INF has values that do not fit:\n"
+                                                             "line 11: the shortcut to \"tool\" has no title\n"
+                                                             "Nothing is installed."});
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(home_.path() / "data" / "applications" / "Group"));
 }

@@ -115,9 +115,10 @@ void opamp(SymbolBuilder& b)
     b.pin(-100, 50, -50, 50, "3").text(-45, 45, "+");
     b.pin(150, 0, 100, 0, "6");
     // The pins of an 8-pin single op-amp package; the deck lists pins 1 to 7 in number order,
-    // and the OPAMP subcircuit takes them in that order.
+    // and the OPAMP subcircuit takes them in that order. Its supplies are the ones the VCC and
+    // GND symbols make, as the gates' are: drawn with those symbols, its board is powered.
     b.text(0, -115, "U?").attribute(";Operational amplifier").attribute("%package DIP8");
-    b.attribute("v+=7").attribute("v-=4");
+    b.attribute("v=7").attribute("g=4");
 }
 
 void voltageSource(SymbolBuilder& b)

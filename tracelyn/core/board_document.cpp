@@ -205,6 +205,16 @@ void RegisterOpenDocument(std::string_view name, CTracelynDoc* document, int unt
     }
 }
 
+void RenameOpenDocument(const CTracelynDoc* document, std::string_view path)
+{
+    for (OpenDocumentEntry& entry : g_openDocuments.entries)
+        if (!entry.name.empty() && entry.document == document) {
+            entry.name = std::string(path);
+            entry.untitled = 0;
+            return;
+        }
+}
+
 void UnregisterOpenDocument(CTracelynDoc* document)
 {
     for (OpenDocumentEntry& entry : g_openDocuments.entries) {

@@ -13,6 +13,9 @@ class CTracelynDoc;
 // Puts {copy of name, document, untitled} into the first entry whose name is empty and counts
 // it; a full table is left unchanged.
 void RegisterOpenDocument(std::string_view name, CTracelynDoc* document, int untitled);
+// Gives the document's entry the path it was saved as and clears its untitled flag; a document
+// without an entry stays unlisted.
+void RenameOpenDocument(const CTracelynDoc* document, std::string_view path);
 // Frees the document's entry.
 void UnregisterOpenDocument(CTracelynDoc* document);
 

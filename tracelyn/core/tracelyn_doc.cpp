@@ -6,22 +6,11 @@
 #include "tracelyn/core/board_file_commands.h"
 #include "tracelyn/core/board_state.h"
 #include "tracelyn/core/netlist_tables.h"
+#include "tracelyn/core/open_documents.h"
 #include "tracelyn/core/board_undo.h"
 #include "tracelyn/core/workspace_services.h"
 
 namespace {
-
-// Saving an untitled board gives its open-document entry the path it was saved under.
-void nameSavedBoard(const CTracelynDoc* document, const std::string& path)
-{
-    for (OpenDocumentEntry& entry : g_openDocuments.entries) {
-        if (entry.document == document && !entry.name.empty() && entry.untitled == 1) {
-            entry.name = path;
-            entry.untitled = 0;
-            return;
-        }
-    }
-}
 
 void writeBoardDocument(CTracelynDoc& doc, plat::Archive& ar)
 {
@@ -31,8 +20,6 @@ void writeBoardDocument(CTracelynDoc& doc, plat::Archive& ar)
     g_board.objects = data.objects ? data.objects->data() : nullptr;
     g_board.capacity = kBoardStoreSize;
     WriteBoard(ar, BoardFileMode(ar.GetFilePath()));
-    if (!ar.GetFilePath().empty())
-        nameSavedBoard(&doc, ar.GetFilePath());
     // The framework clears the modified flag once the bytes are on disk: a save that fails to
     // write must leave the board marked as changed.
 }
@@ -93,6 +80,12 @@ bool CTracelynDoc::OnNewDocument()
 }
 
 std::uintmax_t CTracelynDoc::maxFileBytes() const { return kMaxBoardFileBytes; }
+
+void CTracelynDoc::SetPathName(std::string_view path, bool addToMru)
+{
+    plat::Document::SetPathName(path, addToMru);
+    RenameOpenDocument(this, GetPathName());
+}
 
 bool CTracelynDoc::OnOpenDocument(const std::string& path)
 {

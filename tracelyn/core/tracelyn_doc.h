@@ -15,6 +15,9 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     std::uintmax_t maxFileBytes() const override;
+    // A board saved under a name (Save As, or the first save of a new board) is listed under
+    // it in the open-document list, so that the next start reopens the file it was saved as.
+    void SetPathName(std::string_view path, bool addToMru = true) override;
 
     // File > Save As (its four forms).
     void OnFileSaveAs();

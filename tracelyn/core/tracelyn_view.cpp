@@ -149,10 +149,10 @@ void CTracelynView::OnActivateView(bool activate, plat::View* activateView, plat
     if (!activate) {
         // The selection and a gesture under way hold this board's object indexes: left in the
         // current values, the next command would act on the board that comes to the front. The
-        // bin's part tool goes with the bin; any other tool stays chosen.
-        const bool binClosed = ClosePartsBinWindow();
-        if (binClosed || !g_footprintEditor.open)
-            dropGesture(binClosed);
+        // tool stays chosen, and the parts bin stays open: it keeps package names, found again
+        // on the board shown when one is dragged out.
+        if (!g_footprintEditor.open)
+            dropGesture();
     }
     EditorView::OnActivateView(activate, activateView, deactiveView);
     if (!activate || g_footprintEditor.open)
@@ -163,7 +163,7 @@ void CTracelynView::OnActivateView(bool activate, plat::View* activateView, plat
         Invalidate();
 }
 
-void CTracelynView::dropGesture(bool putToolDown)
+void CTracelynView::dropGesture()
 {
     EndTextEntry();
     if (g_view.drawToFit) {
@@ -172,7 +172,7 @@ void CTracelynView::dropGesture(bool putToolDown)
     }
     if (plat::Wnd::GetCapture() == this)
         plat::Wnd::ReleaseCapture();
-    if (putToolDown || g_gesture.tool == kToolDrawToFit)
+    if (g_gesture.tool == kToolDrawToFit)
         g_gesture.tool = kToolNone;
     g_gesture.keyDrag = false;
     g_gesture.labelDrag = false;

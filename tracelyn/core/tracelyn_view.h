@@ -126,8 +126,8 @@ private:
     // crosshair; false in draw-to-fit mode, where only the fit box follows it.
     bool trackPointer(unsigned flags, plat::Point point);
     // Ends text entry, draw to fit and the gesture under way, and empties the selection; the
-    // tool itself stays chosen unless putToolDown.
-    void dropGesture(bool putToolDown);
+    // tool itself stays chosen (draw to fit excepted).
+    void dropGesture();
     // Automatic text exit: Esc for the text being typed when the pointer has left its frame.
     void endTextEntryOutsideItsFrame(plat::Point point);
 };

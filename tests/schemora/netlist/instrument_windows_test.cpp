@@ -6,6 +6,7 @@
 #include "schemora/netlist/fourier_display.h"
 #include "schemora/netlist/instrument_plot.h"
 #include "schemora/netlist/instrument_windows.h"
+#include "schemora/netlist/netlist_text.h"
 
 #include "platform/app/wnd_state.h"
 
@@ -14,6 +15,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <set>
 
 using namespace netlist_test;
@@ -33,32 +36,189 @@ protected:
         const auto& calls = dc.calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const plat::DcCall& c) { return c.name == name; }));
     }
+    static int texts(const plat::RecordingDc& dc, const std::string& text)
+    {
+        const auto& calls = dc.calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const plat::DcCall& c) {
+            return c.name == "TextOut" && c.text == text;
+        }));
+    }
+    // Lines drawn in the colour of a trace (trace 8 shares the cursor's white: not counted).
+    static int tracedLines(const plat::RecordingDc& dc, int trace)
+    {
+        const auto& calls = dc.calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const plat::DcCall& c) {
+            return c.name == "LineTo" && c.pen.color == TraceColor(trace);
+        }));
+    }
+    // Eight probes A to H and a 400-row transient listing of them, one sine each.
+    void eightProbes()
+    {
+        std::string listing = ".TRAN 1M 400M\nTIME V(A) V(B) V(C) V(D) V(E) V(F) V(G) V(H)\n--\n\n";
+        for (int i = 0; i < 400; ++i) {
+            listing += netlist::Format("%.3f", i * 1e-3);
+            for (int t = 0; t < 8; ++t)
+                listing += netlist::Format(" %.3f", 1.5 * std::sin(i * 0.02 * 6.2831853072 + t));
+            listing += "\n";
+        }
+        writeResult(".out", listing + "\n");
+        for (const char* probe : {"A*", "B*", "C*", "D*", "E*", "F*", "G*", "H*"})
+            label(0, 0, probe);
+    }
+    static void paint(plat::Dialog& dialog, plat::RecordingDc& dc, int width = 400, int height = 400)
+    {
+        plat::DrawItem item{.ctlId = kIdcPlot, .dc = &dc, .rcItem = {0, 0, width, height}};
+        dialog.OnDrawItem(kIdcPlot, item);
+    }
 };
 
-TEST_F(Instruments, ScopeOpensOnceAndItsFirstPaintShowsTheDemonstrationTraces)
+TEST_F(Instruments, ScopeOpensOnceAndItsFirstPaintShowsTheListingsTraces)
 {
+    eightProbes();
     ASSERT_TRUE(theScopeDlg.Open(nullptr));
     EXPECT_FALSE(theScopeDlg.Open(nullptr));
     EXPECT_EQ(g_simTraces.instrumentMode, kInstrumentAnalog);
     plat::RecordingDc dc;
-    plat::DrawItem item;
-    item.dc = &dc;
-    item.rcItem = {0, 0, 400, 400};
-    theScopeDlg.OnDrawItem(kIdcPlot, item);
+    paint(theScopeDlg, dc);
     EXPECT_EQ(g_simTraces.lastModeDrawn, kInstrumentAnalog);
-    EXPECT_EQ(g_simTraces.samples[1][0], 1500);            // cosine of trace 2
-    EXPECT_EQ(theScopeDlg.GetDlgItemText(kIdcTraceFirst), "trace1");
+    EXPECT_EQ(g_simTraces.samples[1][0], static_cast<int>(std::lround(-1500 * std::sin(1.0))));
+    EXPECT_EQ(theScopeDlg.GetDlgItemText(kIdcTraceFirst), "(A)");
     EXPECT_GE(count(dc, "LineTo"), 8 * 300);               // eight traces across the plot
-    // All 400 samples do not fit 400 pixels at zoom 1 only just: the bar is enabled.
+    EXPECT_EQ(texts(dc, kNoDataText), 0);
     theScopeDlg.OnClose();
     EXPECT_EQ(g_simTraces.instrumentMode, kInstrumentClosed);
     EXPECT_FALSE(theScopeDlg.IsWindow());
+}
+
+// The starter ammeter in series with a collector resistor, a 0-5 ms transient: the listing holds
+// I(V2) = 1.346 mA on every row. The scope draws that current flat, names what it lacks "no
+// data" (a probe the listing has no column for, the rows no probe names), and its axis and
+// read-out are the listing's; without the listing it draws nothing at all.
+TEST_F(Instruments, TheScopeShowsOnlyWhatTheListingHolds)
+{
+    ASSERT_TRUE(writeLibrary(folder.file("METER.CON"), {twoPin("AMMETER", "V?", nullptr)}));
+    const int meter = load("METER", "AMMETER");
+    part(meter, "V:METER\\AMMETER", 2, 0, 0);
+    label(0, 0, "B*");
+    std::string listing = ".TRAN 25U 5M\nTIME I(V2)\n--\n\n";
+    for (int i = 0; i <= 200; ++i)
+        listing += netlist::Format("%.5e 1.34600e-03\n", i * 25e-6);
+    writeResult(".out", listing + "\n");
+    // What the last drawing left: an AC sweep's axis.
+    g_simTraces.analysisKind = kKindAc;
+    for (int i = 0; i < kShownSamples; ++i)
+        g_simTraces.x[static_cast<size_t>(i)] = 132.0f * static_cast<float>(i);
+
+    ASSERT_TRUE(theScopeDlg.Open(nullptr));
+    plat::RecordingDc dc;
+    paint(theScopeDlg, dc);
+    EXPECT_EQ(g_simTraces.names[0], "V2#");
+    EXPECT_EQ(g_simTraces.names[1], "(B)");
+    EXPECT_EQ(g_simTraces.samples[0][100], -1) << "1.346 mA, negated";
+    EXPECT_EQ(g_simTraces.samples[0][0], g_simTraces.samples[0][199]) << "flat, no sine";
+    EXPECT_GE(tracedLines(dc, 0), 150);
+    for (int t = 1; t < 7; ++t)
+        EXPECT_EQ(tracedLines(dc, t), 0) << "trace " << t + 1 << " has no data";
+    EXPECT_EQ(texts(dc, kNoDataText), theScopeDlg.visibleTraces() - 1);
+    EXPECT_TRUE(host.messageBoxes().empty()) << "the first paint loads silently";
+    EXPECT_EQ(theScopeDlg.GetDlgItemText(kIdcTimePerDiv), "t=250.0us/div");
+    const std::string readout = CursorReadout(10, false, 8);
+    EXPECT_EQ(readout.substr(0, 9), "t=250.0us");
+    EXPECT_NE(readout.find("CH1=0.001a"), std::string::npos) << readout;
+    EXPECT_EQ(readout.find("CH2"), std::string::npos) << readout;
+    theScopeDlg.OnClose();
+
+    // The listing gone, the scope opened again: nothing of the last run is drawn.
+    std::filesystem::remove(basePath() + ".out");
+    ASSERT_TRUE(theScopeDlg.Open(nullptr));
+    plat::RecordingDc empty;
+    paint(theScopeDlg, empty);
+    for (int t = 0; t < 7; ++t)
+        EXPECT_EQ(tracedLines(empty, t), 0) << "trace " << t + 1;
+    EXPECT_EQ(texts(empty, kNoDataText), theScopeDlg.visibleTraces());
+    EXPECT_EQ(theScopeDlg.GetDlgItemText(kIdcTimePerDiv), "");
+    EXPECT_EQ(CursorReadout(10, false, 8), "");
+}
+
+// Without a listing the analyzer draws no levels (no made-up 0011 pattern), only the word.
+TEST_F(Instruments, TheAnalyzerWithoutAListingDrawsNoLevels)
+{
+    label(0, 0, "CLK*");
+    ASSERT_TRUE(theLogicAnalyzerDlg.Open(nullptr));
+    plat::RecordingDc dc;
+    paint(theLogicAnalyzerDlg, dc);
+    EXPECT_EQ(g_simTraces.names[0], "CLK");
+    const auto& calls = dc.calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const plat::DcCall& c) { return c.name == "LineTo" && c.pen.color == plat::rgb(0, 255, 0); }),
+              0);
+    EXPECT_EQ(texts(dc, kNoDataText), theLogicAnalyzerDlg.visibleTraces());
+    EXPECT_EQ(theLogicAnalyzerDlg.GetDlgItemText(kIdcTimePerDiv), "");
+}
+
+// "#.TRAN 25u 10m 5m": the listing covers 5 to 10 ms, and so does the axis.
+TEST_F(Instruments, ATransientWithAStartTimeIsDrawnOverItsOwnSpan)
+{
+    label(0, 0, "OUT*");
+    std::string listing = ".TRAN 25U 10M 5M\nTIME V(OUT)\n--\n\n";
+    for (int i = 0; i <= 200; ++i)
+        listing += netlist::Format("%.5e %.5e\n", 5e-3 + i * 25e-6, 0.03 + 4.94 * std::exp(-i / 40.0));
+    writeResult(".out", listing + "\n");
+    g_instrumentSettings.graticule = 0;
+    ASSERT_TRUE(theScopeDlg.Open(nullptr));
+    plat::RecordingDc dc;
+    paint(theScopeDlg, dc);
+    EXPECT_EQ(g_simTraces.sampleCount, 201);
+    EXPECT_FLOAT_EQ(g_simTraces.x[0], 5e-3f);
+    EXPECT_NEAR(g_simTraces.x[200], 10e-3f, 1e-7);
+    EXPECT_EQ(g_simTraces.samples[0][0], -4970) << "the first row, not a hold of it";
+    EXPECT_NEAR(g_simTraces.samples[0][200], -1000 * (0.03 + 4.94 * std::exp(-5.0)), 1.0);
+    EXPECT_EQ(texts(dc, "7.5ms"), 1);
+    EXPECT_EQ(texts(dc, "10.0ms"), 1);
+    const auto& calls = dc.calls();
+    EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const plat::DcCall& c) {
+        return c.name == "TextOut" && (c.text == "0.0ns" || c.text == "2.5ms");
+    })) << "no label outside the listing's span";
+    g_instrumentSettings.graticule = 1;
+}
+
+// A noise run's ten points a decade: the decades are labelled only where a label clears the one
+// before it.
+TEST_F(Instruments, DecadeAxisLabelsDoNotRunIntoEachOther)
+{
+    g_simTraces.instrumentMode = kInstrumentAnalog;
+    g_simTraces.measured[0] = true;
+    g_simTraces.analysisKind = kKindAc;
+    g_simTraces.sweepKind = kSweepDecadeKind;
+    g_simTraces.points = 10;
+    g_simTraces.startFrequency = 1;
+    g_instrumentSettings.graticule = 0;
+    for (int zoom = 0; zoom < kZoomCount; ++zoom) {
+        SCOPED_TRACE(zoom);
+        g_instrumentSettings.zoomIndex = zoom;
+        plat::RecordingDc dc;
+        DrawInstrumentGraticule(dc, {0, 0, 600, 300}, false);
+        int labels = 0, end = -1000;
+        for (const plat::DcCall& c : dc.calls()) {
+            if (c.name != "TextOut" || c.args.empty())
+                continue;
+            EXPECT_GT(c.args[0], end) << c.text << " runs into the label before it";
+            end = c.args[0] + dc.GetTextExtent(c.text).cx;
+            EXPECT_LE(end, 600) << c.text;
+            ++labels;
+        }
+        EXPECT_GE(labels, 2);
+        EXPECT_LT(labels, 600 / (10 * kZoomFactors[static_cast<size_t>(zoom)]) + 1);
+    }
+    g_instrumentSettings.zoomIndex = 0;
+    g_instrumentSettings.graticule = 1;
 }
 
 // The scope opens small; its rows of trace buttons follow the plot's height, never more than
 // eight, and the plot draws the traces whose buttons show.
 TEST_F(Instruments, ScopeOpensSmallAndShowsTheTraceRowsItsPlotHasRoomFor)
 {
+    eightProbes();
     ASSERT_TRUE(theScopeDlg.Open(nullptr));
     plat::Rect window;
     theScopeDlg.GetWindowRect(&window);
@@ -228,6 +388,7 @@ TEST_F(Instruments, TheTimeCursorAndTheOffsetHandlesFollowTheMouse)
 
 TEST_F(Instruments, TimeButtonWithEverythingVisibleKeepsTheThumbAtZero)
 {
+    g_simTraces.measured[0] = true;
     g_simTraces.sampleCount = 10;
     for (int zoom = 0; zoom < kZoomCount; ++zoom) {
         SCOPED_TRACE(zoom);
@@ -247,6 +408,7 @@ TEST_F(Instruments, AnalyzerDrawsLevelsAndLetters)
     g_simTraces.instrumentMode = kInstrumentDigital;
     g_simTraces.lastModeDrawn = kInstrumentDigital;
     g_simTraces.digitalCount = 4;
+    g_simTraces.measured[0] = true;
     const char levels[] = {'0', '1', 'X', '1'};
     for (int i = 0; i < 4; ++i)
         g_simTraces.samples[0][static_cast<size_t>(i)] = levels[i];

@@ -124,6 +124,29 @@ protected:
             *result = got;
     }
 
+    // The line of the plain netlist (Utilities > Netlist, the board's netlist) for one net.
+    std::string plainNetLine(const std::string& name)
+    {
+        CNetlistBuilder builder;
+        builder.m_kind = kNetlistPlain;
+        builder.m_basicFormat = 1;
+        if (builder.GenerateNetlist() != 1)
+            return {};
+        std::ifstream in(folder.file("design.net"), std::ios::binary);
+        const std::string netlist((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = netlist.find("\n" + name + "----");
+        return at == std::string::npos ? netlist : netlist.substr(at + 1, netlist.find('\n', at + 1) - at - 1);
+    }
+    // A non-inverting stage of gain 2 on the op-amp `part` (1 V in, 2 V out).
+    int gainOfTwo(const char* part)
+    {
+        place("VSRC", 1, {"IN", "GND"});
+        label(-4000, -4000, "#&V1 DC 1");
+        const int u = place(part, 1, {nullptr, "INV", "IN", nullptr, nullptr, "OUT"});
+        place("1K", 1, {"OUT", "INV"});
+        place("1K", 2, {"INV", "GND"});
+        return u;
+    }
     fs::path program_;
     int placed_ = 0;
 };
@@ -297,23 +320,57 @@ TEST_F(StarterDeck, ASupplySymbolJoinsTheHiddenSupplyPinsOfItsName)
     EXPECT_NE(written.find("XU1 a a y 0 0 0 0 0 0 0 0 0 0 vcc 7400\n"), std::string::npos) << written;
 }
 
-// The op-amp's seven package pins agree with the shipped subcircuit: a non-inverting stage of
-// gain 2 on split supplies fed to its hidden supply pins by nets named V+ and V-.
-TEST_F(StarterDeck, TheOpAmpAgreesWithItsSubcircuitPinForPin)
+// The op-amp's seven package pins agree with the shipped subcircuit, and its hidden supply pins
+// are those the supply symbols make, as the gates' are: a stage of gain 2 powered from a VCC
+// symbol's net and ground.
+TEST_F(StarterDeck, TheOpAmpIsPoweredFromTheSupplySymbolsAndAgreesWithItsSubcircuit)
 {
-    place("VSRC", 1, {"IN", "GND"});
-    label(-4000, -4000, "#&V1 DC 1");
+    const int v2 = place("VSRC", 2, {nullptr, "GND"});
+    label(-4000, -3800, "#&V2 DC 12");
+    supplySymbolOn(v2, 1);
+    const int u = gainOfTwo("OPAMP");
+    EXPECT_EQ(prefixOf(u), "U");
+    const std::string vcc = plainNetLine("Vcc");
+    EXPECT_NE(vcc.find("u1-7"), std::string::npos) << vcc;
+    EXPECT_NE(vcc.find("v2-1"), std::string::npos) << "the supply symbol's net\n" << vcc;
+    const std::string ground = plainNetLine("GROUND");
+    EXPECT_NE(ground.find("u1-4"), std::string::npos) << ground;
+    const std::string written = deck();
+    EXPECT_NE(written.find("XU1 0 inv in 0 0 out vcc opamp\n"), std::string::npos) << written;
+    EXPECT_NE(written.find(".SUBCKT OPAMP 1 2 3 4 5 6 7\n"), std::string::npos) << written;
+    OperatingPoint got;
+    expectSameOperatingPoint(written,
+                             "V1 in 0 dc 1\nV2 vcc 0 dc 12\nXU1 0 inv in 0 0 out vcc opamp\n"
+                             "R1 out inv 1k\nR2 inv 0 1k\n",
+                             &got);
+    EXPECT_NEAR(got["out"], 2.0, 1e-3);
+}
+
+// A split supply, as the README gives it: the op-amp copied in the part editor with its hidden
+// pins 7 and 4 made "Hidden V+" and "Hidden V-" takes its rails from nets named V+ and V-.
+TEST_F(StarterDeck, AnOpAmpWithSplitSupplyPinsTakesItsRailsFromTheVPlusAndVMinusNets)
+{
+    ASSERT_EQ(LoadLibraryPart("DEVICE", "OPAMP"), 1);
+    const PartSymbol& symbol = g_partSymbols.entries[static_cast<size_t>(g_partSymbols.current)];
+    int changed = 0;
+    for (int i = symbol.w[1]; i < symbol.w[1] + symbol.w[2]; ++i) {
+        DrawObject& e = g_symbolElements[i];
+        if (e.type() != kObjText || !e.text)
+            continue;
+        const std::string text = e.text;
+        if (text == "v=7" || text == "g=4") {
+            ReplaceObjectText(e, text == "v=7" ? "v+=7" : "v-=4");
+            ++changed;
+        }
+    }
+    ASSERT_EQ(changed, 2) << "the starter op-amp's supply pins are v=7 and g=4";
     place("VSRC", 2, {"V+", "GND"});
     label(-4000, -3800, "#&V2 DC 12");
     place("VSRC", 3, {"GND", "V-"});
     label(-4000, -3600, "#&V3 DC 12");
-    const int u = place("OPAMP", 1, {nullptr, "INV", "IN", nullptr, nullptr, "OUT"});
-    EXPECT_EQ(prefixOf(u), "U");
-    place("1K", 1, {"OUT", "INV"});
-    place("1K", 2, {"INV", "GND"});
+    gainOfTwo("OPAMP");
     const std::string written = deck();
     EXPECT_NE(written.find("XU1 0 inv in v- 0 out v+ opamp\n"), std::string::npos) << written;
-    EXPECT_NE(written.find(".SUBCKT OPAMP 1 2 3 4 5 6 7\n"), std::string::npos) << written;
     OperatingPoint got;
     expectSameOperatingPoint(written,
                              "V1 in 0 dc 1\nV2 v+ 0 dc 12\nV3 0 v- dc 12\nXU1 0 inv in v- 0 out v+ opamp\n"

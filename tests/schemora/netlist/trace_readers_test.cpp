@@ -67,6 +67,8 @@ TEST_F(TraceReaders, TransientChannelIsResampledOntoThePrintStep)
     EXPECT_FLOAT_EQ(g_simTraces.x[10], 0.01f);
     EXPECT_EQ(g_simTraces.stepIndex[0], 1);        // a 490 mV peak fits ".2" (20 x 40)
     EXPECT_EQ(g_traceLabel.text, "t=10.0ms/div");
+    EXPECT_TRUE(g_simTraces.measured[0]);
+    EXPECT_FALSE(g_simTraces.measured[1]) << "no probe names trace2";
     EXPECT_TRUE(host.messageBoxes().empty());
 }
 
@@ -141,7 +143,8 @@ TEST_F(TraceReaders, MissingFilesAndSignalsAreReportedOnlyWhenAsked)
     g_simTraces.samples[0][0] = 42;
     LoadTraces(2);
     EXPECT_TRUE(host.shown("message box: Can't find signal (OUT) in buffer"));
-    EXPECT_EQ(g_simTraces.samples[0][0], 42);   // the channel keeps its data
+    EXPECT_FALSE(g_simTraces.measured[0]) << "a signal the listing lacks is not shown";
+    EXPECT_FALSE(g_simTraces.measured[1]);
 }
 
 // Results named after a pipe or a folder are refused at once, the listing, the Fourier table

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace schemora_test {
@@ -132,6 +133,30 @@ protected:
         });
         ASSERT_TRUE(command(kCmdMakeBoard));
     }
+    // The placement program's run, when Make starts it: the real program where the full build
+    // made it (its exit code left in placeExit), else a run that only succeeds.
+    void runPlacementOn(const std::string& ref, const std::string& net, const std::string& board, int& placeExit)
+    {
+        host.answerProgramRun([=, this, &placeExit](std::string_view line) {
+            EXPECT_EQ(line, programLine("place", {ref, net, board}));
+            const fs::path place = builtProgramFolder() / "place";
+            if (!fs::exists(place))
+                return 0;
+            QProcess run;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            run.setProcessEnvironment(env);
+            run.start(QString::fromStdString(place.string()),
+                      {QString::fromStdString(ref), QString::fromStdString(net), QString::fromStdString(board)});
+            // A report would wait for a reader: the run is given a bounded time.
+            if (!run.waitForFinished(60000)) {
+                run.kill();
+                run.waitForFinished();
+            }
+            placeExit = run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+            return placeExit;
+        });
+    }
     std::string programLine(const char* program, const std::vector<std::string>& args) const
     {
         std::string line = plat::joinPath(plat::programFolder(), program);
@@ -163,24 +188,7 @@ TEST_F(MakeBoard, EveryStarterPartIsPlacedByThePlacementProgramWithEveryPinFound
 
     const fs::path place = builtProgramFolder() / "place";
     int placeExit = -2;
-    host.answerProgramRun([&](std::string_view line) {
-        EXPECT_EQ(line, programLine("place", {ref, net, board}));
-        if (!fs::exists(place))
-            return 0;
-        QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        run.setProcessEnvironment(env);
-        run.start(QString::fromStdString(place.string()),
-                  {QString::fromStdString(ref), QString::fromStdString(net), QString::fromStdString(board)});
-        // A report would wait for a reader: the run is given a bounded time.
-        if (!run.waitForFinished(60000)) {
-            run.kill();
-            run.waitForFinished();
-        }
-        placeExit = run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-        return placeExit;
-    });
+    runPlacementOn(ref, net, board, placeExit);
     make(drawing.string(), stem);
 
     const std::string references = readText(ref);
@@ -202,6 +210,50 @@ TEST_F(MakeBoard, EveryStarterPartIsPlacedByThePlacementProgramWithEveryPinFound
     EXPECT_EQ(placeExit, 0) << readText(net);
     EXPECT_TRUE(fs::exists(board));
     EXPECT_TRUE(host.shown("program: " + programLine("tracelyn", {board})));
+}
+
+// An op-amp drawn with a VCC and a GND symbol: its hidden supply pins join the nets those
+// symbols make, so that no net of the board has a pin alone and the placement program places
+// a powered op-amp.
+TEST_F(MakeBoard, AnOpAmpDrawnWithTheSupplySymbolsIsPoweredOnItsBoard)
+{
+    placePart("DEVICE", "OPAMP", 0, 0);
+    // A follower: the output back to the inverting input.
+    wire(-100, -50, -100, -150);
+    wire(-100, -150, 150, -150);
+    wire(150, -150, 150, 0);
+    // The non-inverting input through a resistor from the supply.
+    placePart("DEVICE", "R", -300, 50);
+    wire(-200, 50, -100, 50);
+    wire(-400, 50, -400, -100);
+    placePart("DEVICE", "VCC", -400, -100);
+    // The load to ground.
+    placePart("DEVICE", "R", 300, 0);
+    wire(150, 0, 200, 0);
+    wire(400, 0, 400, 200);
+    placePart("DEVICE", "GND", 400, 200);
+    const fs::path drawing = folder.path() / "follower.pic";
+    saveAs(drawing);
+    const std::string stem = (folder.path() / "follower").string();
+    const std::string ref = stem + ".ref", net = stem + ".net", board = stem + ".tlz";
+    int placeExit = -2;
+    runPlacementOn(ref, net, board, placeExit);
+    make(drawing.string(), stem);
+
+    std::map<std::string, std::string> nets;
+    std::istringstream lines(readText(net));
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t dashes = line.find("----"); dashes != std::string::npos) {
+            nets[line.substr(0, dashes)] = line.substr(dashes + 4);
+            EXPECT_NE(line.find(','), std::string::npos) << "a net with one pin: " << line;
+        }
+    EXPECT_NE(nets["Vcc"].find("u1-7"), std::string::npos) << readText(net);
+    EXPECT_NE(nets["GROUND"].find("u1-4"), std::string::npos) << readText(net);
+    EXPECT_EQ(nets.count("v+") + nets.count("v*"), 0u) << readText(net);
+    if (!fs::exists(builtProgramFolder() / "place"))
+        GTEST_SKIP() << "the placement program is built by the full build";
+    EXPECT_EQ(placeExit, 0) << readText(net);
+    EXPECT_TRUE(fs::exists(board));
 }
 
 TEST_F(MakeBoard, FailuresStopTheWayToTheBoardWithTheirMessage)

@@ -75,6 +75,36 @@ TEST_F(PackageSaveCopy, SaveChecksTheNamesBeforeAnyCatalogueIsTouched)
     EXPECT_EQ(g_packageChoice.part, "SIXTEEN_CHARS_OK");
 }
 
+// The browser opens after a save naming the saved part, and that part is chosen: Load Part takes
+// it at once. A named part the library shown does not hold is not chosen, and Load Part asks.
+TEST_F(PackageSaveCopy, LibraryPartsLoadsThePartJustSaved)
+{
+    ASSERT_EQ(save("Other", "SO8"), plat::kIdOk);
+    std::string field;
+    int result = -2;
+    host.answerDialog([&](plat::Dialog& d) {
+        field = d.GetDlgItemText(quill::kIdcBrowserPartName);
+        result = d.PressButton(plat::kIdOk);
+        return result;
+    });
+    CLibPartsDlg browser;
+    browser.DoModal();
+    EXPECT_EQ(field, "SO8");
+    EXPECT_EQ(result, plat::kIdOk);
+    EXPECT_EQ(host.count("message box: Please select a part"), 0);
+    ASSERT_GE(g_packages.count, 1);
+    EXPECT_EQ(g_packages.defs[static_cast<size_t>(g_packages.current)].name, "OTHER\\SO8");
+
+    g_packageChoice = {"Standard", "SO8"};
+    host.answerDialog([&](plat::Dialog& d) {
+        result = d.PressButton(plat::kIdOk);
+        return d.PressButton(plat::kIdCancel);
+    });
+    CLibPartsDlg other;
+    other.DoModal();
+    EXPECT_EQ(host.messageBoxes().back(), "Please select a part") << "Standard has no SO8";
+}
+
 // A package name's dot is its own ("AXIAL0.3"): saved, chosen, saved over and copied, the name
 // stays whole, and no package cut at the dot appears beside it.
 TEST_F(PackageSaveCopy, DottedPackageNamesAreWholeNames)

@@ -425,7 +425,8 @@ TEST_F(TracelynStart, SavingAnUntitledBoardNamesItsEntryAndReadsBack)
     ASSERT_NE(doc, nullptr);
     doc->SetModifiedFlag(true);
     const std::string path = folder.file("new.tlz");
-    ASSERT_TRUE(doc->OnSaveDocument(path));
+    // File > Save of an untitled board: the name the save dialog gave.
+    ASSERT_TRUE(doc->DoSave(path, true));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(g_openDocuments.entries[0].name, path);
     EXPECT_EQ(g_openDocuments.entries[0].untitled, 0);
@@ -509,6 +510,26 @@ TEST_F(TracelynStart, ClosingWritesTheSettingsKeepsTheBoardsListedAndSaysGoodbye
     EXPECT_NE(text.find("files=1"), std::string::npos) << text;
     EXPECT_TRUE(host.shown(goodbye)) << goodbye;
     EXPECT_EQ(g_routerMemory.connections, nullptr);
+}
+
+// A board opened and saved under another name is listed by that name at Exit, so that the next
+// start reopens the file it was saved as.
+TEST_F(TracelynStart, ABoardSavedAsIsListedByItsNewNameAtExit)
+{
+    writeBoard("rc_filter.tlz");
+    writeIni("DoTips=0\n");
+    {
+        auto harness = start({folder.file("rc_filter.tlz")});
+        ASSERT_TRUE(harness.start());
+        host.answerFileDialog({folder.file("new.tlz"), 1});
+        ASSERT_TRUE(harness.command(plat::kIdFileSaveAs));
+        ASSERT_TRUE(std::filesystem::exists(folder.file("new.tlz")));
+        harness.close();
+    }
+    const std::string text = iniText();
+    EXPECT_NE(text.find("file#1=" + folder.file("new.tlz") + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("rc_filter"), std::string::npos) << text;
+    EXPECT_NE(text.find("files=1"), std::string::npos) << text;
 }
 
 int ratsNestLines()

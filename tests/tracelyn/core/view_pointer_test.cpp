@@ -105,7 +105,7 @@ TEST_F(ViewPointer, TheGridCommandsStandUnderSetup)
     EXPECT_EQ(board()->data().gridCommand, 705);
 }
 
-TEST_F(ViewPointer, LeavingABoardWithThePartsBinOpenPutsItsGestureDown)
+TEST_F(ViewPointer, LeavingABoardPutsItsGestureDownAndKeepsThePartsBinAndTheTool)
 {
     command(plat::kIdFileNew);
     ASSERT_EQ(frame().children().size(), 2u);
@@ -116,21 +116,22 @@ TEST_F(ViewPointer, LeavingABoardWithThePartsBinOpenPutsItsGestureDown)
     command(tly::kCmdPartsBin);
     ASSERT_TRUE(ThePartsBin().isOpen());
     tool(tly::kCmdToolText);
+    const int textTool = g_gesture.tool;
     click(200, 200);
     ASSERT_TRUE(TextEntryActive());
 
     frame().MDIActivate(secondChild);
     ASSERT_NE(view(), first);
-    EXPECT_FALSE(ThePartsBin().isOpen()) << "the bin closes with the board it was open over";
+    EXPECT_TRUE(ThePartsBin().isOpen()) << "the bin stays open over the board that comes to the front";
     EXPECT_FALSE(TextEntryActive());
-    EXPECT_EQ(g_gesture.tool, kToolNone);
+    EXPECT_EQ(g_gesture.tool, textTool);
     EXPECT_EQ(g_selection.count, 0);
 
-    // Without the bin open a change of window keeps the tool.
     tool(tly::kCmdToolTrace);
     frame().MDIActivate(firstChild);
     EXPECT_EQ(view(), first);
     EXPECT_EQ(g_gesture.tool, kToolTrace);
+    ThePartsBin().Close();
 }
 
 }  // namespace

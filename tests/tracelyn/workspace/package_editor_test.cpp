@@ -224,11 +224,12 @@ TEST_F(PackageEditorTest, WizardPartSavesAndReopensWithItsLabels)
     FillLibraryPartList("MINE", parts);
     EXPECT_EQ(parts, std::vector<std::string>{"DIP20W"});
 
-    // Library Parts opens naming the part saved last; nothing is chosen before a click.
+    // Library Parts opens naming the part saved last, and that part is the one chosen.
     host.answerDialog([](plat::Dialog& d) {
         EXPECT_EQ(d.GetDlgItemText(quill::kIdcBrowserLibraryName), "MINE");
         EXPECT_EQ(d.GetDlgItemText(quill::kIdcBrowserPartName), "DIP20W");
-        EXPECT_EQ(d.GetDlgItem(quill::kIdcBrowserPartList)->GetCurSel(), -1);
+        plat::Control* parts = d.GetDlgItem(quill::kIdcBrowserPartList);
+        EXPECT_EQ(parts->GetCurSel(), parts->FindStringExact(-1, "DIP20W"));
         return d.PressButton(plat::kIdCancel);
     });
     CLibPartsDlg browser;

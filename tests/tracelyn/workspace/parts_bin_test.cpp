@@ -7,7 +7,9 @@
 
 #include "common/library_browser.h"
 #include "common/parts_bin.h"
+#include "platform/app/keys.h"
 #include "platform/app/menu.h"
+#include "platform/app/command_ids.h"
 #include "resources/tracelyn/frame_ids.h"
 #include "resources/tracelyn/tracelyn_ids.h"
 #include "tracelyn/core/board_edit.h"
@@ -104,6 +106,37 @@ TEST_F(BoardPartsBin, ADragWhileTheViewIsPlacingAddsNothing)
     dragOut(0, 300, 200);
     EXPECT_EQ(count(), placing);
     release(100, 100);
+}
+
+// Two boards: the bin opened with P over the first stays open when Ctrl+F6 brings the second to
+// the front, and a package dragged out of it lands on the board shown.
+TEST_F(BoardPartsBin, TheBinStaysOpenWhenAnotherBoardComesToTheFront)
+{
+    g_boardSettings.binParts = {"STD\\DIP8"};
+    CTracelynDoc* const first = board();
+    command(plat::kIdFileNew);
+    ASSERT_NE(board(), first);
+    CTracelynDoc* const second = board();
+    frame().MDIActivate(frame().children().front().get());
+    ASSERT_EQ(board(), first);
+    open();
+    const int firstCount = first->data().objectCount;
+    const int secondCount = second->data().objectCount;
+
+    plat::noteKeyDown(plat::kVkControl);
+    plat::Msg msg{plat::kWmKeyDown, plat::kVkF6, 1, view()};
+    bool taken = false;
+    for (plat::Wnd* w = view(); w != nullptr && !taken; w = w->GetParent())
+        taken = w->PreTranslateMessage(msg);
+    plat::noteKeyUp(plat::kVkControl);
+    harness->idle();
+    ASSERT_EQ(board(), second);
+    ASSERT_TRUE(bin().isOpen()) << "the bin stays open";
+
+    cells()->UpdateWindow();
+    dragOut(0, 300, 200);
+    EXPECT_EQ(second->data().objectCount, secondCount + 1) << "placed on the board shown";
+    EXPECT_EQ(first->data().objectCount, firstCount) << "the board left behind is as it was";
 }
 
 TEST_F(BoardPartsBin, TheBinComesBackFromTheSettings)
