@@ -24,12 +24,11 @@
 
 namespace {
 
-// How far a picked part's extent reaches out per character of its reference prefix.
-constexpr int kLabelCharWidth = 96;
-
 constexpr int kFilterNetsOnly = 723;
 constexpr int kHandlePixels = 6;
 constexpr int kLabelPixels = 12;
+// How far a picked part's extent reaches out per character of its reference prefix.
+constexpr int kLabelCharWidth = 96;
 constexpr int kDotHalf = 16;
 constexpr int kArcGrowth = 4;
 
