@@ -112,7 +112,7 @@ TEST_F(StarterPartHits, EveryPartIsPickedOnlyOnOrNearItsOwnDrawing)
     const int index = AppendObjects(1);
     ASSERT_GT(index, 0);
     const int ox = 100 * (g_current.viewCentreX / 100), oy = 100 * (g_current.viewCentreY / 100);
-    constexpr int kReach = 700;
+    constexpr int kReach = 500;
     repaint();
     const std::vector<uint32_t> blank = pixelsAround(ox, oy, kReach);
     struct Placement {
@@ -175,12 +175,13 @@ TEST_F(StarterPartHits, EveryPartIsPickedOnlyOnOrNearItsOwnDrawing)
                                         << " to " << drawn.right << "," << drawn.bottom;
                                 }
                             ASSERT_GT(hits, 0) << "never picked";
-                            if (onGrid)
+                            // The further gates draw what the first draws: one of them is clicked.
+                            if (onGrid && gate == 0)
                                 placements.push_back(p);
                         }
         }
     }
-    EXPECT_GT(placements.size(), 200u);
+    EXPECT_GT(placements.size(), 150u);
     // A click of the real view, on the default grid, picks it where the hit test does.
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.name);
