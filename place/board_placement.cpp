@@ -113,11 +113,13 @@ std::vector<std::string> packageLibraries()
     return libraries;
 }
 
-// The loaded package of that name, loading it from the first catalogue that has it; 0 when
-// none has it.
-int loadPackage(const std::string& name, const std::vector<std::string>& libraries)
+// The loaded package of that name, loading it from the catalogue it names or else from the
+// first catalogue that has it; 0 when none has it (a named catalogue must be in the folder).
+int loadPackage(const std::string& name, const std::string& catalogue, const std::vector<std::string>& libraries)
 {
     for (const std::string& library : libraries) {
+        if (!catalogue.empty() && library != catalogue)
+            continue;
         if (LoadLibraryPart(library, name) == 1) {
             ComputePartExtent(g_packages.current);
             return g_packages.current;
@@ -209,9 +211,10 @@ std::vector<PartToPlace> partsToPlace(const Inputs& inputs, PlacementReport& rep
             unplaced.emplace_back(index, part.designator + ": no package");
             continue;
         }
-        const int package = loadPackage(part.package, libraries);
+        const int package = loadPackage(part.package, part.catalogue, libraries);
         if (package == 0) {
-            unplaced.emplace_back(index, part.designator + ": package " + part.package + " not found");
+            const std::string named = part.catalogue.empty() ? part.package : part.catalogue + "\\" + part.package;
+            unplaced.emplace_back(index, part.designator + ": package " + named + " not found");
             continue;
         }
         if (package > kMaxPartPackage) {

@@ -71,10 +71,14 @@ ReferenceListResult ParseReferenceList(std::string_view text)
             return ReferenceListError{lineNumber, "\"" + std::string(w[0]) + "\" is not a reference designator"};
         const std::string_view package = w.back();
         if (package != "none") {
-            if (!isPackageName(package))
+            const size_t slash = package.find('\\');
+            const std::string_view catalogue = slash == std::string_view::npos ? std::string_view() : package.substr(0, slash);
+            const std::string_view name = slash == std::string_view::npos ? package : package.substr(slash + 1);
+            if (!isPackageName(name) || (slash != std::string_view::npos && !isPackageName(catalogue)))
                 return ReferenceListError{lineNumber, "\"" + std::string(package.substr(0, kMaxPackageNameChars)) +
                                                           "\" is not a package name"};
-            part.package = plat::upperCaseAscii(package);
+            part.package = plat::upperCaseAscii(name);
+            part.catalogue = plat::upperCaseAscii(catalogue);
         }
         const size_t from = static_cast<size_t>(w[1].data() - line.data());
         const size_t to = static_cast<size_t>(package.data() - line.data());

@@ -21,6 +21,7 @@ struct ReferencePart {
     int number = 0;             // 12
     std::string libraryPart;    // "DEVICE\R 1", as written
     std::string package;        // "RES400"; empty for "none"
+    std::string catalogue;      // "STANDARD" for a package named with its catalogue ("STANDARD\0805")
 };
 
 // Why a list is refused: the 1-based line and what is wrong with it (line 0: the whole file).
@@ -31,8 +32,10 @@ struct ReferenceListError {
 
 using ReferenceListResult = std::variant<std::vector<ReferencePart>, ReferenceListError>;
 
-// Parses the whole text. A designator listed twice, a malformed line, a package name with a
-// path separator or odd characters, or more parts than a board takes refuses the list.
+// Parses the whole text. A package may name its catalogue before a backslash, as the
+// schematic's package chooser gives it. A designator listed twice, a malformed line, a package
+// or catalogue name with a path separator or odd characters, or more parts than a board takes
+// refuses the list.
 ReferenceListResult ParseReferenceList(std::string_view text);
 
 // "R12" gives prefix "R" and 12; false unless letters are followed by decimal digits.

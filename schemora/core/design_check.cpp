@@ -13,6 +13,7 @@
 #include "schemora/core/object_append.h"
 #include "schemora/core/object_scaling.h"
 #include "schemora/core/part_library.h"
+#include "schemora/core/part_package.h"
 #include "schemora/core/part_pins.h"
 #include "schemora/core/part_transforms.h"
 #include "schemora/core/schemora_doc.h"
@@ -40,6 +41,8 @@ constexpr double kInchesPerUnit = 0.0018518518;
 constexpr int kShortStub = 10;
 constexpr int kPinReach = 10;
 constexpr int kMovedEnough = 2;
+constexpr const char* kNoSurfacePackage = "Error: part %s does not have an assigned surface mount package";
+constexpr const char* kNoThroughHolePackage = "Error: part %s does not have an assigned through-hole package";
 
 std::string format(const char* pattern, const std::string& a, const std::string& b = {})
 {
@@ -175,15 +178,23 @@ private:
 
     bool checkPackage(const DrawObject& part, const std::string& label)
     {
+        const bool surfaceMount = (part.w[5] >> 5) & 1;
+        // A package of the part's own serves either mounting, as the netlister takes it.
+        if (const std::optional<std::string_view> own = UserPackageOf(part)) {
+            const std::string package = upper(std::string(*own));
+            if (!package.empty() && package.find("NONE") == std::string::npos)
+                return true;
+            return error(format(surfaceMount ? kNoSurfacePackage : kNoThroughHolePackage, label));
+        }
         const std::string package = upper(symbolOf(part)->package);
         const std::size_t comma = package.find(',');
-        if ((part.w[5] >> 5) & 1) {
+        if (surfaceMount) {
             if (comma == std::string::npos || package.find("NONE", comma) != std::string::npos)
-                return error(format("Error: part %s does not have an assigned surface mount package", label));
+                return error(format(kNoSurfacePackage, label));
             return true;
         }
         if (package.substr(0, comma).find("NONE") != std::string::npos)
-            return error(format("Error: part %s does not have an assigned through-hole package", label));
+            return error(format(kNoThroughHolePackage, label));
         return true;
     }
 
@@ -208,10 +219,13 @@ private:
         return found;
     }
 
-    // A nameless symbol (ground) sitting on the pin, or a pin of another part touching it.
+    // A nameless symbol (ground, supply: no text, or a symbol without a designator, whose text
+    // is only its library name) sitting on the pin, or a pin of another part touching it.
     static bool touchesPartAt(const DrawObject& o, const PinLead& pin)
     {
-        if ((!o.text || !o.text[0]) && near(o.w[0], o.w[1], pin.x1, pin.y1, kWireReach))
+        const PartSymbol* symbol = symbolOf(o);
+        const bool nameless = !o.text || !o.text[0] || (symbol && symbol->w[15] == 1);
+        if (nameless && near(o.w[0], o.w[1], pin.x1, pin.y1, kWireReach))
             return true;
         for (const PinLead& other : PartPinLeads(o))
             if (near(other.x1, other.y1, pin.x1, pin.y1, kWireReach))
@@ -222,7 +236,9 @@ private:
     bool checkTerminal(int partIndex, const PinLead& pin, const std::string& label)
     {
         const DrawObject& element = g_symbolElements[pin.element];
-        if (connected(partIndex, pin) || element.w[7] != 1 || !g_checkOptions.unattachedTerminals)
+        // Every pin counts, whatever its kind; a pin left open on purpose carries a text (such
+        // as "NC"), which attaches it.
+        if (connected(partIndex, pin) || !g_checkOptions.unattachedTerminals)
             return true;
         ++unconnected_;
         const std::string name = pinName(g_current.at(partIndex), element.text);
@@ -353,9 +369,8 @@ int mergeOverlaps(int sheet)
 }
 
 // A wire end lying on a pin goes to the pin's connection end (the end at the outline, where
-// the part is wired): along x for a horizontal pin, along y for a vertical one. The symbol's
-// stored extent also spans attribute texts placed away from the body, so it cannot tell which
-// end is outside.
+// the part is wired, however the pin line was drawn): along x for a horizontal pin, along y
+// for a vertical one.
 int moveWireEndsOntoPins(int sheet)
 {
     const int count = g_current.liveCount();

@@ -27,6 +27,8 @@ namespace {
 constexpr int kFilterNetsOnly = 723;
 constexpr int kHandlePixels = 6;
 constexpr int kLabelPixels = 12;
+// How far a picked part's extent reaches out per character of its reference prefix.
+constexpr int kLabelCharWidth = 96;
 constexpr int kDotHalf = 16;
 constexpr int kArcGrowth = 4;
 
@@ -127,6 +129,11 @@ bool hitPart(plat::Point p, const DrawObject& o)
         const plat::Rect e = PartExtent(o);
         if (p.x > e.left && p.x < e.right && p.y > e.top && p.y < e.bottom)
             return true;
+        // A symbol without a designator (ground, supply) shows no label to pick it by: its
+        // label point is the symbol's origin, far from what is drawn.
+        const int symbol = std::clamp(o.symbolIndex(), 0, kPartSymbolSlots - 1);
+        if (g_partSymbols.entries[static_cast<size_t>(symbol)].w[15] == 1)
+            return false;
         const plat::Point label = PartLabelAnchor(o);
         const int near = kLabelPixels * g_current.zoom();
         return std::abs(p.x - label.x) <= near && std::abs(p.y - label.y) <= near;
@@ -252,7 +259,14 @@ int HitTestObjectAt(plat::Point p, int first, int last)
     }
     if (partHit) {
         selectSingle(partHit);
-        g_selection.hitExtent = GetObjectExtent(partHit);
+        // Grown by the reference prefix's width, and at least by the reach of the label point,
+        // so that the label a part was picked by lies within the selection: a release there
+        // keeps the part selected.
+        const DrawObject& o = g_current.at(partHit);
+        const std::string_view text = o.text ? std::string_view(o.text) : std::string_view();
+        const int prefix = static_cast<int>(std::min<size_t>(text.find(':'), text.size()));
+        const int grow = std::max(kLabelCharWidth * prefix, kLabelPixels * g_current.zoom());
+        g_selection.hitExtent = GrowRect(GetObjectExtent(partHit), grow, grow);
         return partHit;
     }
     return 0;

@@ -5,12 +5,36 @@
 #include "schemora/core/symbol_elements.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 int PartSection(const DrawObject& part) { return (part.w[5] == -1 ? 0 : part.w[5]) & 7; }
 
 int PartVariant(const DrawObject& part) { return ((part.w[5] == -1 ? 0 : part.w[5]) >> 3) & 3; }
 
 namespace {
+
+bool isPinLine(const DrawObject& e) { return e.type() == kObjLine && e.w[7] != 0 && e.text; }
+
+// How far a pin end lies inside the symbol's outline along the pin (both axes for a slanted
+// pin): 0 on the outline.
+int depthInside(const PartSymbol& symbol, const DrawObject& e, int x, int y)
+{
+    const int dx = std::min(std::abs(x - symbol.w[7]), std::abs(x - symbol.w[9]));
+    const int dy = std::min(std::abs(y - symbol.w[8]), std::abs(y - symbol.w[10]));
+    if (e.w[1] == e.w[3])
+        return dx;
+    if (e.w[0] == e.w[2])
+        return dy;
+    return std::min(dx, dy);
+}
+
+// Whether a pin line is drawn from the body outwards, as the part wizard draws its right, top
+// and bottom pins: its second point then lies on the outline, and that is where it is wired.
+bool drawnOutwards(const PartSymbol& symbol, const DrawObject& e)
+{
+    return isPinLine(e) && depthInside(symbol, e, e.w[2], e.w[3]) < depthInside(symbol, e, e.w[0], e.w[1]);
+}
 
 // The lines of the instance's gate section that pass isPin, turned, mirrored and moved.
 template <typename IsPin>
@@ -38,6 +62,10 @@ std::vector<PinLead> leadsWhere(const DrawObject& part, IsPin isPin)
         lead.element = i;
         TransformPartPoint(e.w[0], e.w[1], &lead.x1, &lead.y1, orientation, mirror);
         TransformPartPoint(e.w[2], e.w[3], &lead.x2, &lead.y2, orientation, mirror);
+        if (drawnOutwards(g_partSymbols.entries[static_cast<std::size_t>(symbol)], e)) {
+            std::swap(lead.x1, lead.x2);
+            std::swap(lead.y1, lead.y2);
+        }
         leads.push_back(lead);
     }
     return leads;
@@ -47,7 +75,7 @@ std::vector<PinLead> leadsWhere(const DrawObject& part, IsPin isPin)
 
 std::vector<PinLead> PartPinLeads(const DrawObject& part)
 {
-    return leadsWhere(part, [](const DrawObject& e) { return e.w[7] != 0 && e.text; });
+    return leadsWhere(part, isPinLine);
 }
 
 std::vector<PinLead> JunctionPinLeads(const DrawObject& part)

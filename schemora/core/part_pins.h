@@ -1,6 +1,7 @@
 #pragma once
 // The pins of a placed part on the sheet: the pin lines of its gate's element section, turned,
-// mirrored and moved to the instance. The first point of each lead is its connection end.
+// mirrored and moved to the instance. The first point of each lead is its connection end: the
+// end on the symbol's outline, whichever end of the pin line was drawn first.
 
 #include "schemora/core/draw_object.h"
 

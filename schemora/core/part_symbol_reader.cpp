@@ -271,23 +271,32 @@ void addShape(GrowingExtent& box, const DrawObject& e)
     }
 }
 
+void addElement(GrowingExtent& withTexts, GrowingExtent& shapes, const DrawObject& e)
+{
+    addShape(shapes, e);
+    addShape(withTexts, e);
+    if (e.type() == kObjText && e.text) {
+        const std::string_view t(e.text);
+        const int width = t.find('?') != std::string_view::npos ? 64 : 8 * static_cast<int>(t.size());
+        withTexts.add(e.w[0], e.w[1] - 8);
+        withTexts.add(e.w[0] + width, e.w[1]);
+    }
+}
+
 // Words 3-6 take the texts into account (8 units a character, 64 for a placeholder, 8 up);
-// words 7-10 do not.
+// words 7-10 do not. Both span the elements of every body block, never a block's header: its
+// counts are no drawing (a gate count of 1 would read as a line to the block's last index).
 void computeExtents(PartSymbol& entry)
 {
     GrowingExtent withTexts(INT_MAX), shapes(INT_MAX);
-    const int first = entry.w[1] + 1;
-    const int last = entry.w[1] + entry.w[2] - 1;
-    for (int i = first; i <= last; ++i) {
-        const DrawObject& e = g_symbolElements[i];
-        addShape(shapes, e);
-        addShape(withTexts, e);
-        if (e.type() == kObjText && e.text) {
-            const std::string_view t(e.text);
-            const int width = t.find('?') != std::string_view::npos ? 64 : 8 * static_cast<int>(t.size());
-            withTexts.add(e.w[0], e.w[1] - 8);
-            withTexts.add(e.w[0] + width, e.w[1]);
-        }
+    const int end = entry.w[1] + entry.w[2];
+    for (int header = entry.w[1]; header >= 1 && header < end;) {
+        const int last = std::min(g_symbolElements[header].w[1], end - 1);
+        for (int i = header + 1; i <= last; ++i)
+            addElement(withTexts, shapes, g_symbolElements[i]);
+        if (last <= header)
+            break;
+        header = last + 1;
     }
     storeBox(withTexts, &entry.w[3]);
     storeBox(shapes, &entry.w[7]);

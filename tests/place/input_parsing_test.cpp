@@ -23,6 +23,13 @@ TEST(ReferenceList, ReadsTheNetlisterLinesAndRefusesHostileOnes)
     EXPECT_EQ(parts[1].libraryPart, "TTL\\7400 4");
     EXPECT_EQ(parts[1].package, "DIP14");
     EXPECT_EQ(parts[2].package, "");
+    EXPECT_EQ(parts[1].catalogue, "");
+
+    // A package named with its catalogue, as the schematic's package chooser gives it.
+    const ReferenceListResult named = ParseReferenceList("R1 DEVICE\\R 1 Standard\\0805\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ReferencePart>>(named));
+    EXPECT_EQ(std::get<std::vector<ReferencePart>>(named)[0].catalogue, "STANDARD");
+    EXPECT_EQ(std::get<std::vector<ReferencePart>>(named)[0].package, "0805");
 
     std::string many;
     for (int i = 1; i <= 501; ++i)
@@ -33,7 +40,11 @@ TEST(ReferenceList, ReadsTheNetlisterLinesAndRefusesHostileOnes)
         size_t line;
     } hostile[] = {
         {"a package up the folders", "R1 DEVICE\\R 1 ../../etc/passwd\n", 1},
-        {"a package with a library path", "R1 DEVICE\\R 1 RES400\nR2 DEVICE\\R 1 LIB\\RES400\n", 2},
+        {"a catalogue up the folders", "R1 DEVICE\\R 1 RES400\nR2 DEVICE\\R 1 ..\\RES400\n", 2},
+        {"a catalogue with a folder", "R1 DEVICE\\R 1 LIB/STANDARD\\RES400\n", 1},
+        {"a catalogue without a name", "R1 DEVICE\\R 1 \\RES400\n", 1},
+        {"a catalogue without a package", "R1 DEVICE\\R 1 STANDARD\\\n", 1},
+        {"two catalogues", "R1 DEVICE\\R 1 A\\B\\RES400\n", 1},
         {"a designator with a separator", "R1/2 DEVICE\\R 1 RES400\n", 1},
         {"a designator without a number", "R DEVICE\\R 1 RES400\n", 1},
         {"a number beyond the counters", "R123456 DEVICE\\R 1 RES400\n", 1},

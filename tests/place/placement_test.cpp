@@ -299,19 +299,26 @@ TEST_F(PlaceTest, ManyPartsNeverOverlapAndTakeTheSmallestWorkAreaThatHoldsThem)
 
 TEST_F(PlaceTest, PartsWithoutAPackageAreListedAndTheRestPlaced)
 {
-    const PlacementRequest r = request(std::string(kExampleReferences) + "V1 DEVICE\\VSRC 1 none\nU9 TTL\\9999 1 NOPE\n",
-                                       std::string(kExampleNets) + "S----v1-1,u9-2,r1-1\n");
+    // C2's package names its catalogue, as the schematic's package chooser gives it; C3's names
+    // a catalogue the folder does not hold.
+    const PlacementRequest r = request(std::string(kExampleReferences) + "V1 DEVICE\\VSRC 1 none\nU9 TTL\\9999 1 NOPE\n" +
+                                           "C2 DEVICE\\C 1 STANDARD\\0805\nC3 DEVICE\\C 1 NOSUCH\\0805\n",
+                                       std::string(kExampleNets) + "S----v1-1,u9-2,r1-1,c2-1,c3-1\n");
     const PlacementReport report = place(r);
     ASSERT_TRUE(report.written) << report.refusal;
-    EXPECT_EQ(report.placed, 3);
-    EXPECT_EQ(report.unplaced, (std::vector<std::string>{"V1: no package", "U9: package NOPE not found"}));
+    EXPECT_EQ(report.placed, 4);
+    EXPECT_EQ(report.unplaced,
+              (std::vector<std::string>{"V1: no package", "U9: package NOPE not found", "C3: package NOSUCH\\0805 not found"}));
     // Their pins are left out of the nets, not put at the origin, and named once.
     EXPECT_EQ(report.netlistMessages,
-              std::vector<std::string>{"Not on the board (no package), their pins left out of the nets:\nV1, U9"});
+              std::vector<std::string>{"Not on the board (no package), their pins left out of the nets:\nV1, U9, C3"});
     const std::string shown = DescribePlacement(r, report);
     EXPECT_NE(shown.find("V1: no package"), std::string::npos);
     EXPECT_NE(shown.find("U9: package NOPE not found"), std::string::npos);
-    EXPECT_EQ(openPlaced(r.boardPath).size(), 3u);
+    const std::map<std::string, Placed> placed = openPlaced(r.boardPath);
+    EXPECT_EQ(placed.size(), 4u);
+    ASSERT_EQ(placed.count("C2"), 1u);
+    EXPECT_NE(g_packages.defs[static_cast<size_t>(placed.at("C2").package)].name.find("0805"), std::string::npos);
 }
 
 TEST_F(PlaceTest, AnExistingBoardKeepsItsObjectsAndGainsOnlyTheMissingParts)

@@ -1,5 +1,6 @@
 // The schematic main window as a person uses it: its toolbars and combos, the kept toolbar
 // layout, sheets, selective editing, Clear, Statistics, the Setup toggles and closing.
+#include "common/tip_dialog.h"
 #include "platform/app/command_ids.h"
 #include "platform/app/keys.h"
 #include "platform/app/view.h"
@@ -15,6 +16,7 @@
 #include "schemora/core/edit_state.h"
 #include "schemora/core/object_append.h"
 #include "schemora/core/schemora_doc.h"
+#include "schemora/core/settings.h"
 #include "schemora/core/sheet_objects.h"
 #include "schemora/core/sheet_state.h"
 #include "schemora/core/undo_ring.h"
@@ -554,4 +556,29 @@ TEST_F(SchemoraFrame, ToolbarComboItemsAreMeasuredOneSize)
     auto harness = start();
     ASSERT_TRUE(harness.start());
     quill_test::ExpectComboItemsMeasuredOneSize(frame(), {scm::kIdcLayerCombo, scm::kIdcScaleCombo, scm::kIdcPageCombo});
+}
+
+// Help > Tip of the day shows each of the eleven tips once, each its own, and the eleventh
+// Next Tip shows the first again.
+TEST_F(SchemoraFrame, TipOfTheDayShowsElevenTipsThenTheFirstAgain)
+{
+    auto harness = startWithoutTips();
+    ASSERT_TRUE(harness.start());
+    g_settings.CurrentTip = 0;
+    std::vector<std::string> shown;
+    host.answerDialog([&](plat::Dialog& d) {
+        for (int i = 0; i < 12; ++i) {
+            shown.push_back(d.GetDlgItemText(kIdcTipText));
+            d.PressButton(kIdcTipNext);
+        }
+        return d.PressButton(plat::kIdOk);
+    });
+    ASSERT_TRUE(harness.command(scm::kCmdTipOfTheDay));
+    ASSERT_EQ(shown.size(), 12u);
+    std::vector<std::string> eleven(shown.begin(), shown.begin() + 11);
+    std::ranges::sort(eleven);
+    EXPECT_EQ(std::ranges::adjacent_find(eleven), eleven.end()) << "each tip is its own";
+    for (const std::string& tip : eleven)
+        EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(shown[11], shown[0]);
 }

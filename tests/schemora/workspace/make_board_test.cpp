@@ -11,6 +11,8 @@
 #include "platform/system/paths.h"
 #include "resources/schemora/board_resources.h"
 #include "resources/schemora/edit_ids.h"
+#include "resources/schemora/part_dialog_ids.h"
+#include "platform/app/win_constants.h"
 #include "schemora/core/edit_state.h"
 #include "schemora/core/settings.h"
 #include "schemora/workspace/make_board.h"
@@ -356,6 +358,52 @@ TEST_F(MakeBoard, ABoardHeldOpenIsReadAgainInItsWindowOrLeftAloneWhenUnsaved)
     make(drawing, stem);
     EXPECT_TRUE(host.shown("document owner state: " + board));
     EXPECT_TRUE(host.shown(starting));
+}
+
+// Edit Part > User > Browse gives the package with its catalogue ("STANDARD\\0805"); the drawing
+// keeps it through a save and reopen, the reference list carries it, and the placement program
+// places the part on it.
+TEST_F(MakeBoard, APackageChosenWithBrowseIsPlaced)
+{
+    if (!useStarterPackages())
+        GTEST_SKIP() << "the starter packages have not been built (program folder PACKAGES)";
+    const std::vector<StarterPart> parts = starterPartsWithPackages();
+    const StarterPart& resistor = *std::find_if(parts.begin(), parts.end(), [](const StarterPart& p) { return std::string(p.name) == "R"; });
+    placePart("DEVICE", "R", 0, 0);
+    placePart("DEVICE", "R", 0, 450);
+    labelPins(resistor, 0, 0, "N");
+    labelPins(resistor, 0, 450, "N");
+    ASSERT_TRUE(key(plat::kVkF9));
+    click(0, 0);
+    host.answerDialog([&](plat::Dialog& d) {
+        d.PressButton(kIdcPartUserPackage);
+        host.answerDialog([](plat::Dialog& p) {
+            p.ChooseDlgItem(kIdcPickerList, p.GetDlgItem(kIdcPickerList)->FindStringExact(-1, "0805"));
+            return p.PressButton(plat::kIdOk);
+        });
+        d.PressButton(kIdcPartBrowse);
+        EXPECT_EQ(d.GetDlgItemText(kIdcPartPackage), "STANDARD\\0805");
+        return d.PressButton(plat::kIdOk);
+    });
+    view()->SendMessage(plat::kWmRButtonDown, plat::kMkRButton, plat::makePointParam(pixelOf(0, 0)));
+    const std::string drawing = saveAs(folder.path() / "chip.pic");
+    doc()->SetModifiedFlag(false);
+    ASSERT_TRUE(harness->command(plat::kIdFileClose));
+    ASSERT_NE(harness->app().OpenDocumentFile(drawing), nullptr);
+    harness->idle();
+
+    const std::string stem = (folder.path() / "chip").string();
+    const std::string ref = stem + ".ref", net = stem + ".net", board = stem + ".tlz";
+    int placeExit = -2;
+    runPlacementOn(ref, net, board, placeExit);
+    make(drawing, stem);
+    const std::string references = readText(ref);
+    EXPECT_NE(references.find("DEVICE\\R 1 STANDARD\\0805\n"), std::string::npos) << references;
+    EXPECT_NE(references.find("DEVICE\\R 1 RES400\n"), std::string::npos) << references;
+    if (!fs::exists(builtProgramFolder() / "place"))
+        GTEST_SKIP() << "the placement program is built by the full build";
+    EXPECT_EQ(placeExit, 0) << "a package it could not place would have kept its report open";
+    EXPECT_TRUE(host.shown("program: " + programLine("tracelyn", {board})));
 }
 
 }  // namespace
