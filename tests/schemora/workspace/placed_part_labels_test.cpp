@@ -77,10 +77,10 @@ TEST_F(PlacedPartLabels, AReferenceTurnsWithAPartPlacedOnAllLayers)
             EXPECT_EQ(turned, 0) << "the reference stays upright";
         else
             EXPECT_NE(turned, 0) << "the reference turns with the part";
-        ASSERT_TRUE(key(plat::kVkEscape));
         // The next case starts on an empty sheet.
-        object(part).w[4] &= ~0xFF;
-        view()->LoadCurrentDocument();
+        ASSERT_TRUE(command(kCmdSelectAll));
+        ASSERT_TRUE(command(kCmdEditErase));
+        ASSERT_FALSE(object(part).isPart());
     }
 }
 
