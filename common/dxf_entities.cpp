@@ -129,6 +129,21 @@ void DxfWriteClosedOutline(std::string& out, std::span<const std::array<int, 2>>
     }
 }
 
+void DxfWriteClosedPolyline(std::string& out, std::span<const std::array<int, 2>> points)
+{
+    constexpr int kVerticesFollow = 66;
+    constexpr int kClosed = 1;
+    DxfBeginEntity(out, "POLYLINE");
+    DxfAppendInt(out, kVerticesFollow, 1);
+    appendPoint(out, 10, 0, 0);
+    DxfAppendInt(out, 70, kClosed);
+    for (const auto& p : points) {
+        DxfBeginEntity(out, "VERTEX");
+        appendPoint(out, 10, p[0], p[1]);
+    }
+    DxfBeginEntity(out, "SEQEND");
+}
+
 void DxfWriteCircle(std::string& out, int cx, int cy, int rx, int, int, int, int, int width)
 {
     DxfBeginEntity(out, "CIRCLE");

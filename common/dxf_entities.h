@@ -45,6 +45,9 @@ void DxfWriteLine(std::string& out, int x1, int y1, int x2, int y2, int colour =
                   int style = 0, int width = 0);
 // LINEs joining the points in order, the last back to the first.
 void DxfWriteClosedOutline(std::string& out, std::span<const std::array<int, 2>> points);
+// One closed POLYLINE through the points (a VERTEX each, then SEQEND): a filled body stays one
+// outline in the file.
+void DxfWriteClosedPolyline(std::string& out, std::span<const std::array<int, 2>> points);
 // Four LINEs: top, right, bottom, left.
 void DxfWriteRect(std::string& out, int x1, int y1, int x2, int y2, int colour = 0, int style = 0,
                   int fill = 0, int width = 0);

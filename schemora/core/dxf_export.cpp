@@ -58,6 +58,7 @@ void writeObject(std::string& out, const DrawObject& o)
     case kObjTriangle:
         DxfWriteTriangle(out, x1, y1, x1, y1, x1 + o.w[2], y1 + o.w[3], o.rotation(), o.mirrored());
         break;
+    case kObjPolygon: DxfWritePolygon(out, o); break;
     default:
         if (o.isPart())
             DxfWritePart(out, o);
@@ -122,6 +123,23 @@ void DxfWriteArrowHead(std::string& out, int x1, int y1, int x2, int y2, int wid
     for (const double u : {first, first + kHalfPi})
         DxfWriteLine(out, x2 + static_cast<int>(length * std::cos(u)),
                      y2 + static_cast<int>(length * std::sin(u)), x2, y2);
+}
+
+void DxfWritePolygon(std::string& out, const DrawObject& polygon, DxfPointPlacer place, const void* context)
+{
+    // The point block holds kPolygonPoints pairs; a larger count in a damaged file must not
+    // read past it.
+    const int count = std::clamp(polygon.pointCount(), 0, kPolygonPoints);
+    if (!polygon.text || count == 0)
+        return;
+    std::array<std::array<int, 2>, kPolygonPoints> points;
+    for (int i = 0; i < count; ++i) {
+        auto& q = points[static_cast<size_t>(i)];
+        q = {polygon.pointX(i), polygon.pointY(i)};
+        if (place)
+            place(context, q[0], q[1], &q[0], &q[1]);
+    }
+    DxfWriteClosedPolyline(out, std::span<const std::array<int, 2>>(points.data(), static_cast<size_t>(count)));
 }
 
 void DxfWriteTriangle(std::string& out, int cx, int cy, int x1, int y1, int x2, int y2, int angle,

@@ -1,7 +1,8 @@
 #pragma once
 // DXF export of the current sheet of the current drawing: the sheet's objects, its placed parts
 // expanded into their symbols' line work and labels, then the border and title block, as LINE,
-// CIRCLE, ARC and TEXT entities on layer "0" (the shared writers of common/dxf_entities.h).
+// CIRCLE, ARC, TEXT and (for polygons) closed POLYLINE entities on layer "0" (the shared
+// writers of common/dxf_entities.h).
 
 #include "schemora/core/draw_object.h"
 
@@ -31,6 +32,11 @@ void DxfWriteArcFigure(std::string& out, const ArcFigure& figure);
 void DxfWriteDot(std::string& out, int x, int y);
 // The shaft and a two-stroke head at its end, sized from the width word.
 void DxfWriteArrowHead(std::string& out, int x1, int y1, int x2, int y2, int width);
+// The points of a polygon record (no more than its block holds), each through `place`, written
+// as one closed POLYLINE; nothing for a polygon without points.
+using DxfPointPlacer = void (*)(const void* context, int x, int y, int* outX, int* outY);
+void DxfWritePolygon(std::string& out, const DrawObject& polygon, DxfPointPlacer place = nullptr,
+                     const void* context = nullptr);
 // The triangle on the box (x1, y1)-(x2, y2) pointing at x2, turned about (cx, cy) by angle
 // tenths of a degree.
 void DxfWriteTriangle(std::string& out, int cx, int cy, int x1, int y1, int x2, int y2, int angle,

@@ -97,6 +97,14 @@ void writeTwoPointElement(std::string& out, const DrawObject& e, const Placement
     }
 }
 
+// A body outline (the op-amp's triangle, a diode's arrow): its points as the part is placed.
+void writeElementPolygon(std::string& out, const DrawObject& e, const Placement& p)
+{
+    DxfWritePolygon(out, e, [](const void* context, int lx, int ly, int* x, int* y) {
+        place(lx, ly, *static_cast<const Placement*>(context), x, y);
+    }, &p);
+}
+
 void writeElement(std::string& out, const DrawObject& e, const Placement& p)
 {
     int x, y;
@@ -116,6 +124,7 @@ void writeElement(std::string& out, const DrawObject& e, const Placement& p)
                          (e.rotation() + p.orientation) % 3600, p.mirror);
         break;
     case kObjText: writeElementText(out, e, p, x, y); break;
+    case kObjPolygon: writeElementPolygon(out, e, p); break;
     default: break;
     }
 }

@@ -12,11 +12,13 @@
 #include "schemora/core/object_extents.h"
 #include "schemora/core/paint_style.h"
 #include "schemora/core/part_library.h"
+#include "schemora/core/part_painter.h"
 #include "schemora/core/part_transform.h"
 #include "schemora/core/reference_numbering.h"
 #include "schemora/core/schemora_doc.h"
 #include "schemora/core/settings.h"
 #include "schemora/core/sheet_state.h"
+#include "schemora/core/sheet_mapping.h"
 #include "schemora/core/sheet_painter.h"
 #include "schemora/core/style_changes.h"
 #include "schemora/core/undo_ring.h"
@@ -74,7 +76,11 @@ void renumberAfterPlacement()
 void fillPart(DrawObject& o, int layer)
 {
     const int n = g_partSymbols.current;
-    o.w[4] = layer == 4 ? 4096 + kObjPart + n : (layer << 10) + kObjPart + n + 16384;
+    // A part placed on a chosen layer keeps its labels upright when it is turned; one placed
+    // while all layers are shown goes on layer 0 (as every object made then does) and its
+    // labels turn with it.
+    const bool upright = CurrentDrawingLayer() != kAllLayers;
+    o.w[4] = (layer << 10) + kObjPart + n + (upright ? kLabelsUprightBit : 0);
     o.w[5] = g_partPlacement.surfaceMount ? 32 : 0;
     o.w[2] = o.w[3] = o.w[6] = o.w[7] = 0;
     // Each placement owns its copy of the part text; the label anchor and the reference

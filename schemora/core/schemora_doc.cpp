@@ -18,6 +18,8 @@ namespace {
 
 void releaseStore(DrawingDocData& data)
 {
+    // A store allocated later at the same address must not reach this drawing's steps.
+    DropUndoStepsOf(data.objects.data());
     // The current-document values must not keep pointing into a store that is going away.
     if (!data.objects.empty() && g_current.objects.data() == data.objects.data()) {
         g_current.objects = {};
@@ -38,7 +40,7 @@ void writeDrawingDocument(CSchemoraDoc& doc, plat::Archive& ar)
 
 void readDrawingDocument(CSchemoraDoc& doc, plat::Archive& ar)
 {
-    ClearUndoRing();
+    DropUndoStepsOf(doc.data().objects.data());
     ReadDrawing(doc.data(), 0, &g_current.count, ar, doc.data().objects.slots());
     if (!ar.refused()) {
         // The drawing read is the one about to be shown; its dots are put right on every sheet
@@ -84,7 +86,7 @@ bool CSchemoraDoc::OnNewDocument()
 {
     if (!plat::Document::OnNewDocument())
         return false;
-    ClearUndoRing();
+    DropUndoStepsOf(data_.objects.data());
     ClosePartsBinMarker();
     data_.objects.allocate();
     data_.objectCount = 0;

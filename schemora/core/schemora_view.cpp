@@ -155,6 +155,8 @@ void CSchemoraView::OnActivateView(bool activate, plat::View* activateView, plat
         SyncDrawingCombos();
     }
     plat::ScrollView::OnActivateView(activate, activateView, deactiveView);
+    if (const CSchemoraDoc* doc = GetDocument(); activate && doc && doc->data().headerFlag == 1)
+        showStatusPanes();
 }
 
 void CSchemoraView::SetSheetScrollBars(const SheetScrollBars& bars)

@@ -32,6 +32,7 @@ public:
     void DrawSelection(plat::Dc& dc) override;
     void DrawCursorMark(plat::Dc& dc) override;
     void DrawFitOverlay(plat::Dc& dc) override;
+    void DrawPageBreaks(plat::Dc& dc) override;
 
     // Mouse input of the edit engine (schemora_view_edit.cpp). With the draw-to-fit tool a
     // press leaves the fit view centred on the clicked point, or shows the fit view.
@@ -79,6 +80,8 @@ public:
 
 private:
     void registerCommands();
+    // Panes 3 and 4: this drawing's sheet size and the share of the store it uses.
+    void showStatusPanes();
     void registerKeyCommands();
     void OnUpdateBookmarks(plat::CmdUI& ui);
     void scrollBy(int bar, unsigned code, unsigned pos);

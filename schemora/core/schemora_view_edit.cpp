@@ -255,9 +255,22 @@ void CSchemoraView::scrollAtEdge(unsigned flags, plat::Point point)
 
 void CSchemoraView::UpdateStatusPanes()
 {
-    SetStatusText(std::string(1, g_current.sheetSize), 3);
+    // The panes speak of the drawing shown: a window behind it that repaints (uncovered, or
+    // painted once when it was opened) leaves them alone.
+    const plat::FrameWnd* frame = plat::GetMainWnd();
+    if (!frame || frame->GetActiveView() == this)
+        showStatusPanes();
+}
+
+void CSchemoraView::showStatusPanes()
+{
+    const CSchemoraDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const DrawingDocData& data = doc->data();
+    SetStatusText(std::string(1, static_cast<char>(data.sheetSize)), 3);
     char text[16];
-    std::snprintf(text, sizeof text, "%d%% ", static_cast<int>((g_current.count - 1) * 0.0125));
+    std::snprintf(text, sizeof text, "%d%% ", static_cast<int>((data.objectCount - 1) * 0.0125));
     SetStatusText(text, 4);
 }
 
@@ -275,6 +288,8 @@ void CSchemoraView::DrawSelection(plat::Dc& dc)
 void CSchemoraView::DrawCursorMark(plat::Dc& dc) { DrawCursorMarkRaw(dc); }
 
 void CSchemoraView::DrawFitOverlay(plat::Dc& dc) { RedrawZoomBox(dc, clientRect()); }
+
+void CSchemoraView::DrawPageBreaks(plat::Dc& dc) { DrawSheetPageBreaks(dc); }
 
 // ---- commands ----
 
@@ -334,7 +349,12 @@ void CSchemoraView::OnEditUndo()
         RedrawWindow(nullptr, plat::kRdwInvalidate | plat::kRdwErase | plat::kRdwUpdateNow);
 }
 
-void CSchemoraView::OnUpdateEditUndo(plat::CmdUI& ui) { ui.Enable(UndoDepth() >= 1); }
+void CSchemoraView::OnUpdateEditUndo(plat::CmdUI& ui)
+{
+    // Only this drawing's own steps are taken back here.
+    CSchemoraDoc* doc = GetDocument();
+    ui.Enable(doc && HasUndoStep(doc->data().objects.data()));
+}
 
 void CSchemoraView::OnEditRedraw()
 {

@@ -155,7 +155,7 @@ void CSchemoraView::OnZOrder(unsigned id)
                       g_current.objects[static_cast<std::size_t>(other)]);
             // The ring's steps name slots by index: after an exchange they would restore the
             // wrong objects.
-            ClearUndoRing();
+            DropStepsOfCurrentDrawing();
             if (CSchemoraDoc* doc = GetDocument())
                 doc->SetModifiedFlag(true);
         }

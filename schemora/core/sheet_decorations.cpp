@@ -241,7 +241,7 @@ void DrawTitleBlock(plat::Dc& dc, int mode)
 
 void DrawGridDots(plat::Dc& dc)
 {
-    if (g_sheetView.fitToWindow || !g_drawModes.gridShown)
+    if (g_sheetView.fitToWindow || g_settings.visible == 0)
         return;
     int align = 1000;
     const int step = gridStepForScale(&align);
@@ -264,6 +264,22 @@ void DrawGridDots(plat::Dc& dc)
     for (int x = latticeFrom(startX, 10 * step, clip.left); x <= right; x += 10 * step)
         for (int y = latticeFrom(startY, step, clip.top); y <= bottom; y += step)
             dc.SetPixel(x, y, color);
+}
+
+void DrawSheetPageBreaks(plat::Dc& dc)
+{
+    const char letter = g_current.sheetSize;
+    if (letter < 'B' || letter > 'E')
+        return;
+    // A ghost being dragged is drawn inverting, one object at a time: the lines it crosses
+    // must not be inverted with it.
+    if (g_drawModes.rasterMode != kModeCopy)
+        return;
+    const SheetDimensions sheet = SheetSizeOf(letter);
+    const int hw = sheet.width / 2, hh = sheet.height / 2;
+    DrawLine(dc, 0, -hh, 0, hh, kRoleTop, plat::kPsDot, 1);
+    if (letter >= 'D')
+        DrawLine(dc, -hw, 0, hw, 0, kRoleTop, plat::kPsDot, 1);
 }
 
 void DrawRulers(plat::Dc& dc)

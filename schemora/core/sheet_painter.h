@@ -46,7 +46,11 @@ TitleBlockLayout TitleBlockLayoutOf(char sizeLetter);
 // A title-block text as shown: the texts naming a document field ("Size", "Date", "Title",
 // "Sheet", "Rev", "Document Number") show its value, others themselves.
 std::string TitleBlockText(const char* stored);
+// The grid dots, when the "visible" setting shows them.
 void DrawGridDots(plat::Dc& dc);
+// The lines along which a large sheet is cut into printable pages: on B and C sheets a dotted
+// line through the centre from top to bottom, on D and E sheets also one from left to right.
+void DrawSheetPageBreaks(plat::Dc& dc);
 void DrawRulers(plat::Dc& dc);
 // With the rulers shown, a tick on each ruler at drawing point p, in the DC's pen and raster
 // mode (the cursor mark draws them inverting, so drawn twice they are gone).

@@ -41,7 +41,6 @@ struct DrawingModes {
     // Colours as RGB triples instead of palette indexes (pictures for the clipboard).
     bool trueColor = false;
     bool monochromePrint = false; // a printout without colour is running
-    bool gridShown = true;        // "Show Grid" of the Edit Setup dialog
     int colorMode = 0;            // 0: objects take their own colour, 1: the colour of their plane
     int objectColor = 0;          // palette index new objects take in mode 0 (Set Colors' last pick)
     int markColor = 0;            // palette index of the editing marks (Set Colors slot 19)

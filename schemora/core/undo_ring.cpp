@@ -1,5 +1,6 @@
 #include "schemora/core/undo_ring.h"
 
+#include "common/undo_step_ring.h"
 #include "platform/core/ui_host.h"
 #include "schemora/core/app_state.h"
 #include "schemora/core/current_document.h"
@@ -12,13 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
-struct UndoRingState {
-    std::array<DrawUndoEntry, kUndoSteps> ring;
-    int index = 0;      // the slot the next step uses
-    int depth = 0;
-};
+// Each step's owner is the object store it was made for.
+struct UndoRingState : UndoStepRing<DrawUndoEntry, DrawObject, kUndoSteps> {};
 
 namespace {
 
@@ -33,26 +32,7 @@ constexpr std::array<int, 13> kRestoredWords{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 
 
 const DrawObject* currentStore() { return g_current.objects.empty() ? nullptr : g_current.objects.data(); }
 
-DrawUndoEntry& nextEntry()
-{
-    DrawUndoEntry& e = ringState().ring[static_cast<size_t>(ringState().index)];
-    e.clear();
-    e.store = currentStore();
-    return e;
-}
-
-void advance()
-{
-    ringState().index = (ringState().index + 1) % kUndoSteps;
-    ringState().depth = std::min(ringState().depth + 1, kUndoSteps);
-}
-
-DrawUndoEntry& takeLast()
-{
-    ringState().index = (ringState().index + kUndoSteps - 1) % kUndoSteps;
-    --ringState().depth;
-    return ringState().ring[static_cast<size_t>(ringState().index)];
-}
+DrawUndoEntry& nextEntry() { return ringState().push(currentStore()); }
 
 bool isDot(int index) { return g_current.objects[static_cast<size_t>(index)].type() == kObjDot; }
 
@@ -120,7 +100,18 @@ void DrawUndoEntry::clear()
     kind = 0;
     objectCount = 0;
     appendedCount = 0;
-    store = nullptr;
+}
+
+DrawUndoEntry& DrawUndoEntry::operator=(DrawUndoEntry&& other) noexcept
+{
+    if (this != &other) {
+        clear();
+        kind = std::exchange(other.kind, 0);
+        objectCount = std::exchange(other.objectCount, 0);
+        appendedCount = std::exchange(other.appendedCount, 0);
+        slots = std::exchange(other.slots, {});
+    }
+    return *this;
 }
 
 void RecordAppendedStep(int appended)
@@ -129,7 +120,6 @@ void RecordAppendedStep(int appended)
     e.kind = 1;
     e.appendedCount = appended;
     e.objectCount = g_current.count;
-    advance();
 }
 
 void PushUndoSnapshotOf(std::span<const int> indexes)
@@ -142,7 +132,6 @@ void PushUndoSnapshotOf(std::span<const int> indexes)
         e.slots.push_back({index, CloneDrawObject(g_current.objects[static_cast<size_t>(index)])});
     }
     e.objectCount = static_cast<int>(e.slots.size());
-    advance();
     MarkEditedDrawingModified();
 }
 
@@ -154,10 +143,11 @@ void PushUndoSnapshot()
 
 void AddToLastUndoSnapshot(int index)
 {
-    if (ringState().depth == 0 || !g_current.holds(index))
+    DrawUndoEntry* last = ringState().newest();
+    if (!last || !g_current.holds(index) || ringState().newestOwner() != currentStore())
         return;
-    DrawUndoEntry& e = ringState().ring[static_cast<size_t>((ringState().index + kUndoSteps - 1) % kUndoSteps)];
-    if (e.kind != 2 || e.store != currentStore())
+    DrawUndoEntry& e = *last;
+    if (e.kind != 2)
         return;
     if (std::any_of(e.slots.begin(), e.slots.end(), [index](const DrawUndoEntry::Slot& s) { return s.index == index; }))
         return;
@@ -165,40 +155,36 @@ void AddToLastUndoSnapshot(int index)
     e.objectCount = static_cast<int>(e.slots.size());
 }
 
-void WithdrawLastUndoStep()
-{
-    if (ringState().depth == 0)
-        return;
-    takeLast().clear();
-}
+void WithdrawLastUndoStep() { ringState().dropNewest(); }
 
 bool UndoLastStep()
 {
-    if (ringState().depth == 0)
+    const DrawObject* store = currentStore();
+    if (!store)
         return false;
-    DrawUndoEntry& e = takeLast();
-    if (e.store != currentStore()) {
-        // Steps of another drawing must never be applied to this one.
-        ClearUndoRing();
+    std::optional<DrawUndoEntry> e = ringState().takeNewestOf(store);
+    if (!e)
         return false;
-    }
-    if (e.kind == 1)
-        undoAppended(e);
-    else if (e.kind == 2)
-        undoChanged(e);
-    e.clear();
+    if (e->kind == 1)
+        undoAppended(*e);
+    else if (e->kind == 2)
+        undoChanged(*e);
     return true;
 }
 
+bool HasUndoStep(const DrawObject* store) { return store && ringState().holdsStepOf(store); }
+
 int UndoDepth() { return ringState().depth; }
 
-void ClearUndoRing()
+void DropUndoStepsOf(const DrawObject* store)
 {
-    for (DrawUndoEntry& e : ringState().ring)
-        e.clear();
-    ringState().index = 0;
-    ringState().depth = 0;
+    if (store)
+        ringState().dropStepsOf(store);
 }
+
+void DropStepsOfCurrentDrawing() { DropUndoStepsOf(currentStore()); }
+
+void ClearUndoRing() { ringState().clear(); }
 
 void SetUndoRefreshHook(UndoRefreshHook hook) { g_refresh = hook; }
 

@@ -4,13 +4,14 @@
 // Two kinds of step: objects appended (kind 1: the operation added records at the end of the
 // store) and objects changed (kind 2: copies of the records taken before they were changed).
 // Every step owns what it restores (snapshot records carry their own texts, part names and
-// point lists) and remembers the store it was made for: undo in another drawing empties the
-// ring instead of writing one drawing's records into another.
+// point lists) and remembers the store it was made for. The ring serves every drawing window:
+// each drawing takes back only its own steps, and the steps of the others stay on the ring.
 
 #include "schemora/core/draw_object.h"
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 inline constexpr int kUndoSteps = 10;
@@ -25,12 +26,14 @@ struct DrawUndoEntry {
     int objectCount = 0;         // kind 1: the count when recorded; kind 2: number of slots
     int appendedCount = 0;       // kind 1
     std::vector<Slot> slots;     // kind 2
-    const DrawObject* store = nullptr;   // the object store the step belongs to
 
     DrawUndoEntry() = default;
     ~DrawUndoEntry() { clear(); }
     DrawUndoEntry(const DrawUndoEntry&) = delete;
     DrawUndoEntry& operator=(const DrawUndoEntry&) = delete;
+    // The copies pass to the new entry; the old one is left empty.
+    DrawUndoEntry(DrawUndoEntry&& other) noexcept { *this = std::move(other); }
+    DrawUndoEntry& operator=(DrawUndoEntry&& other) noexcept;
     // Frees the owned copies and empties the entry.
     void clear();
 };
@@ -49,12 +52,20 @@ void AddToLastUndoSnapshot(int index);
 // Takes the most recent step back without applying it (an operation that turned out to change
 // nothing, such as copies dropped where they were made).
 void WithdrawLastUndoStep();
-// Edit > Undo: applies and drops the most recent step. Returns false when there was nothing to
-// undo (or the step belonged to another drawing, which empties the ring).
+// Edit > Undo: applies and drops the current drawing's most recent step. Returns false when the
+// drawing has none; the steps of other drawings stay.
 bool UndoLastStep();
-// Number of steps that can be undone (0 to 10).
+// Whether the drawing whose store is `store` has a step to take back (Edit > Undo is greyed
+// without one).
+bool HasUndoStep(const DrawObject* store);
+// Number of steps on the ring, of every drawing (0 to 10).
 int UndoDepth();
-// Empties the ring (a new or reloaded drawing cannot be undone into the previous one).
+// Drops the steps of the drawing whose store is `store`: it is read anew, cleared, renumbered
+// or closed. The other drawings keep theirs.
+void DropUndoStepsOf(const DrawObject* store);
+// The same for the current drawing.
+void DropStepsOfCurrentDrawing();
+// Empties the ring (the part editor begins a new part).
 void ClearUndoRing();
 // The ring of the drawing beneath an editor that keeps its own steps (the part editor): set
 // aside while the editor runs on an empty ring, given back when it ends, and the editor's steps

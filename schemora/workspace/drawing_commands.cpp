@@ -26,7 +26,7 @@ void CMainFrame::OnClear()
         return;
     ClearDrawingObjects(doc->data().objects.slots(), doc->data().objectCount);
     // Undo would write the dropped records back into an emptied store.
-    ClearUndoRing();
+    DropUndoStepsOf(doc->data().objects.data());
     doc->data().objectCount = 0;
     if (g_current.activeDocument == doc)
         g_current.count = 0;

@@ -31,6 +31,13 @@ constexpr int kPaneWidths[] = {110, 32, 30, 30};
 
 bool typingIntoDrawing() { return TextEntryActive() && !thePartEditor; }
 
+// The Window menu: its arrangements and its list of open windows.
+bool isWindowMenuCommand(unsigned id)
+{
+    return (id >= plat::kIdWindowNew && id <= plat::kIdWindowTileVert) ||
+           (id >= plat::kIdFirstMdiChild && id <= plat::kIdMdiChildListEnd);
+}
+
 const quill::EditorFrameSpec& schematicFrame()
 {
     static const quill::EditorFrameSpec spec{
@@ -129,8 +136,13 @@ void CMainFrame::OnTimer(unsigned id)
 
 bool CMainFrame::OnCmdMsg(unsigned id, plat::CmdUI* ui)
 {
-    if (!ui && TextEntryActive())
-        return false;
+    // While a text is typed other commands wait; a Window-menu choice ends the typing (the text
+    // stays in its drawing) and goes on to show what was chosen.
+    if (!ui && TextEntryActive()) {
+        if (!isWindowMenuCommand(id))
+            return false;
+        EndTextEntry(nullptr);
+    }
     // Whatever window was painted or pointed at last, a command acts on the drawing shown in
     // the active window.
     if (!ui && !thePartEditor)

@@ -93,7 +93,7 @@ void CMainFrame::OnDeletePage()
     const int sheet = std::clamp(doc->shownSheet, 1, doc->data().numberOfSheets);
     DeleteSheetObjects(doc->data().objects.slots(), doc->data().objectCount, sheet);
     // The undo steps hold records of the sheets as they were numbered before.
-    ClearUndoRing();
+    DropUndoStepsOf(doc->data().objects.data());
     --doc->data().numberOfSheets;
     doc->SetModifiedFlag();
     showSheet(*doc, 1);

@@ -5,6 +5,7 @@
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 BoardUndoRing g_undo;
@@ -16,53 +17,12 @@ const CTracelynDoc* currentOwner()
     return g_footprintEditor.open ? nullptr : g_active.document;
 }
 
-
 // The slot the next push writes; what it held is freed (a sixth push drops the oldest step).
 BoardUndoEntry& takeHeadSlot(int32_t kind)
 {
-    BoardUndoEntry& entry = g_undo.entries[static_cast<size_t>(g_undo.head)];
-    entry = BoardUndoEntry{};
+    BoardUndoEntry& entry = g_undo.push(currentOwner());
     entry.kind = kind;
-    entry.document = currentOwner();
-    g_undo.head = (g_undo.head + 1) % kUndoSteps;
-    g_undo.depth = std::min(g_undo.depth + 1, kUndoSteps);
     return entry;
-}
-
-int newestSlot()
-{
-    return (g_undo.head + kUndoSteps - 1) % kUndoSteps;
-}
-
-void stepBack()
-{
-    g_undo.head = newestSlot();
-    g_undo.depth = std::max(g_undo.depth - 1, 0);
-}
-
-// The slot of the entry `age` steps older than the newest (age 0 is the newest).
-int slotOfAge(int age)
-{
-    return (g_undo.head + 2 * kUndoSteps - 1 - age) % kUndoSteps;
-}
-
-// The age of the document's newest entry, or -1 when it has none.
-int newestAgeOf(const CTracelynDoc* document)
-{
-    for (int age = 0; age < g_undo.depth; ++age)
-        if (g_undo.entries[static_cast<size_t>(slotOfAge(age))].document == document)
-            return age;
-    return -1;
-}
-
-// Takes one entry out of the ring; the newer ones close the gap, keeping their order.
-void removeAge(int age)
-{
-    const auto at = [](int a) -> BoardUndoEntry& { return g_undo.entries[static_cast<size_t>(slotOfAge(a))]; };
-    for (int a = age; a > 0; --a)
-        at(a) = std::move(at(a - 1));
-    at(0) = BoardUndoEntry{};
-    stepBack();
 }
 
 void storeCountInOwner()
@@ -153,10 +113,7 @@ void PushAppendedStep(int baseCount, int count)
 
 void PushPreparedUndo(BoardUndoEntry entry)
 {
-    const int32_t kind = entry.kind;
-    BoardUndoEntry& slot = takeHeadSlot(kind);
-    entry.document = slot.document;
-    slot = std::move(entry);
+    g_undo.push(currentOwner()) = std::move(entry);
     MarkBoardModified();
 }
 
@@ -169,57 +126,32 @@ void RestoreUndoEntry(BoardUndoEntry& entry)
     entry = BoardUndoEntry{};
 }
 
-BoardUndoEntry* NewestUndoEntry()
-{
-    if (g_undo.depth == 0)
-        return nullptr;
-    return &g_undo.entries[static_cast<size_t>(newestSlot())];
-}
+BoardUndoEntry* NewestUndoEntry() { return g_undo.newest(); }
 
-void DropNewestUndoEntry()
-{
-    if (BoardUndoEntry* entry = NewestUndoEntry()) {
-        *entry = BoardUndoEntry{};
-        stepBack();
-    }
-}
+void DropNewestUndoEntry() { g_undo.dropNewest(); }
 
 UndoOutcome UndoLastStep(const CTracelynDoc* viewDocument)
 {
-    // In the footprint editor every step is its own; on a board only the board's own steps
-    // are taken back, and the other boards keep theirs.
-    const int age = g_footprintEditor.open ? (g_undo.depth > 0 ? 0 : -1) : newestAgeOf(viewDocument);
-    if (age < 0)
+    // In the footprint editor every step is its own (the editor runs on a ring of its own
+    // steps); on a board only the board's own steps are taken back, and the other boards keep
+    // theirs.
+    std::optional<BoardUndoEntry> entry = g_undo.takeNewestOf(g_footprintEditor.open ? nullptr : viewDocument);
+    if (!entry)
         return UndoOutcome::Nothing;
-    BoardUndoEntry entry = std::move(g_undo.entries[static_cast<size_t>(slotOfAge(age))]);
-    removeAge(age);
-    RestoreUndoEntry(entry);
+    RestoreUndoEntry(*entry);
     return UndoOutcome::Undone;
 }
 
 bool HasUndoStep(const CTracelynDoc* viewDocument)
 {
-    return g_footprintEditor.open ? g_undo.depth > 0 : newestAgeOf(viewDocument) >= 0;
+    return g_undo.holdsStepOf(g_footprintEditor.open ? nullptr : viewDocument);
 }
 
-void DropUndoStepsOf(const CTracelynDoc* document)
-{
-    for (int age = newestAgeOf(document); age >= 0; age = newestAgeOf(document))
-        removeAge(age);
-}
+void DropUndoStepsOf(const CTracelynDoc* document) { g_undo.dropStepsOf(document); }
 
-void DropStepsOfCurrentStore()
-{
-    DropUndoStepsOf(currentOwner());
-}
+void DropStepsOfCurrentStore() { DropUndoStepsOf(currentOwner()); }
 
-void ClearUndoRing()
-{
-    for (BoardUndoEntry& entry : g_undo.entries)
-        entry = BoardUndoEntry{};
-    g_undo.head = 0;
-    g_undo.depth = 0;
-}
+void ClearUndoRing() { g_undo.clear(); }
 
 int UndoDepth()
 {

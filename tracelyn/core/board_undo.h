@@ -8,9 +8,9 @@
 // Snapshots own private copies of everything they restore (texts, part labels, vertex lists,
 // the outline's segment block), so nothing an undo writes back can have been freed meanwhile.
 
+#include "common/undo_step_ring.h"
 #include "tracelyn/core/board_object.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,15 +31,11 @@ struct BoardUndoEntry {
     int32_t baseCount = 0;              // kind 1: the count before the append; kind 4 (routing):
                                         // when set, the objects after it go on undo
     int32_t count = 0;                  // kind 1: objects appended; kind 4: slots held
-    const CTracelynDoc* document = nullptr;   // null for the footprint editor
     std::vector<UndoSlot> snapshot;     // kind 4: one slot per selection entry
 };
 
-struct BoardUndoRing {
-    std::array<BoardUndoEntry, kUndoSteps> entries;
-    int head = 0;                       // the slot the next push writes
-    int depth = 0;                      // entries that can be undone
-};
+// Each entry's owner is its board's document, null for the footprint editor.
+using BoardUndoRing = UndoStepRing<BoardUndoEntry, CTracelynDoc, kUndoSteps>;
 extern BoardUndoRing g_undo;
 
 // Records the current SelectionList as a kind-4 entry and marks the owner (document or

@@ -78,8 +78,28 @@ TEST_F(DxfExport, ObjectsOfTheCurrentSheetAndLayers)
     EXPECT_EQ(out.find("10\n0.018\n"), std::string::npos) << "filtered layer left out";
     EXPECT_NE(out.find("10\n0.022\n"), std::string::npos) << "layer 4 always written";
     // The line, the all-layer line and the two frames; nothing for the rounded rectangle, the
-    // polygon or the unresolved part.
+    // polygon without points or the unresolved part.
     EXPECT_EQ(occurrences(out, "0\nLINE\n"), 2u + 8u);
+}
+
+// A polygon drawn on the sheet comes out as one closed POLYLINE of its points; a block that
+// claims more points than it holds gives no more than it holds.
+TEST_F(DxfExport, APolygonIsAClosedPolylineOfItsPoints)
+{
+    const int32_t points[] = {100, 200, 300, 200, 200, 50};
+    g_current.objects[static_cast<size_t>(++g_current.count)] =
+        MakeDrawObject(words(kObjPolygon, 100, 200, 3, 0), nullptr, points, 3);
+    std::string out = DxfDrawingText();
+    EXPECT_NE(out.find("0\nPOLYLINE\n8\n0\n66\n1\n10\n0.000\n20\n0.000\n70\n1\n"
+                       "0\nVERTEX\n8\n0\n10\n0.200\n20\n-0.400\n"
+                       "0\nVERTEX\n8\n0\n10\n0.600\n20\n-0.400\n"
+                       "0\nVERTEX\n8\n0\n10\n0.400\n20\n-0.100\n"
+                       "0\nSEQEND\n8\n0\n0\nLINE\n"),
+              std::string::npos)
+        << out;
+    g_current.objects[static_cast<size_t>(g_current.count)].w[2] = 1000;
+    out = DxfDrawingText();
+    EXPECT_EQ(occurrences(out, "0\nVERTEX\n"), static_cast<size_t>(kPolygonPoints));
 }
 
 TEST_F(DxfExport, PartsAreExpandedWithTheirLabels)

@@ -85,7 +85,7 @@ TEST_F(UndoRingTest, APolygonGetsBackItsOwnPoints)
     EXPECT_EQ(o.pointY(1), 0);
 }
 
-TEST_F(UndoRingTest, AStepOfAnotherDrawingEmptiesTheRingInsteadOfBeingApplied)
+TEST_F(UndoRingTest, AStepOfAnotherDrawingIsNeitherAppliedNorLost)
 {
     add(MakeDrawObject(ObjectWords(kObjLine, 0, 0, 10, 0), nullptr));
     select({1});
@@ -93,11 +93,34 @@ TEST_F(UndoRingTest, AStepOfAnotherDrawingEmptiesTheRingInsteadOfBeingApplied)
     g_current.objects[1].w[0] = 5;
     use(other, 1);
     other[1] = MakeDrawObject(ObjectWords(kObjLine, 7, 7, 8, 8), nullptr);
+    EXPECT_FALSE(HasUndoStep(other.data()));
     EXPECT_FALSE(UndoLastStep());
     EXPECT_EQ(other[1].w[0], 7);
-    EXPECT_EQ(UndoDepth(), 0);
+    EXPECT_EQ(UndoDepth(), 2) << "the first drawing's steps stay";
+    // A step made in the second drawing is the newest, but the first drawing's undo passes it.
+    select({1});
+    PushUndoSnapshot();
+    other[1].w[0] = 9;
     use(store, 1);
-    EXPECT_EQ(store[1].w[0], 5) << "nothing was restored into the first drawing either";
+    ASSERT_TRUE(HasUndoStep(store.data()));
+    ASSERT_TRUE(UndoLastStep());
+    EXPECT_EQ(store[1].w[0], 0) << "the change is taken back";
+    ASSERT_TRUE(UndoLastStep());
+    EXPECT_EQ(g_current.count, 0) << "then the append";
+    EXPECT_FALSE(HasUndoStep(store.data()));
+    use(other, 1);
+    ASSERT_TRUE(UndoLastStep());
+    EXPECT_EQ(other[1].w[0], 7);
+    EXPECT_EQ(UndoDepth(), 0);
+
+    // Dropping one drawing's steps (it closes) leaves the other's, in order.
+    select({1});
+    PushUndoSnapshot();
+    use(store, 0);
+    add(MakeDrawObject(ObjectWords(kObjDot, 3, 3), nullptr));
+    DropUndoStepsOf(store.data());
+    EXPECT_EQ(UndoDepth(), 1);
+    EXPECT_TRUE(HasUndoStep(other.data()));
 }
 
 TEST_F(UndoRingTest, ABadIndexRestoresNothing)

@@ -18,11 +18,15 @@
 #include "schemora/core/schemora_doc.h"
 #include "schemora/core/schemora_view.h"
 #include "schemora/core/settings.h"
+#include "schemora/core/sheet_mapping.h"
 #include "schemora/workspace/make_board.h"
 
 #include "support/mdi_window_click.h"
 
+#include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <functional>
 
 namespace schemora_test {
@@ -97,6 +101,58 @@ protected:
         harness->idle();
     }
 
+    // The drawing becomes the shown one: by the Window menu (way 0), Ctrl+F6 (way 1; with two
+    // windows it goes to the other) or a click on its window (way 2). Window indexes follow the
+    // order of opening.
+    void show(CSchemoraDoc* target, int way)
+    {
+        if (doc() == target)
+            return;
+        const size_t index = windowIndexOf(target);
+        if (way == 0)
+            ASSERT_TRUE(command(static_cast<unsigned>(plat::kIdFirstMdiChild + index)));
+        else if (way == 1)
+            key(plat::kVkF6, true);
+        else
+            clickWindow(index);
+        ASSERT_EQ(doc(), target);
+    }
+    size_t windowIndexOf(const CSchemoraDoc* target) const
+    {
+        size_t index = 0;
+        for (const auto& child : frame().children()) {
+            if (const plat::View* v = child->view(); v && v->GetDocument() == target)
+                return index;
+            ++index;
+        }
+        return index;
+    }
+    bool undoEnabled() const
+    {
+        plat::CmdUI ui(kCmdEditUndo);
+        plat::GetMainWnd()->OnCmdMsg(kCmdEditUndo, &ui);
+        return ui.enabled();
+    }
+    // What a drawing holds: kind and first four words of every object.
+    static std::vector<std::array<int, 5>> words(const CSchemoraDoc* d)
+    {
+        std::vector<std::array<int, 5>> all;
+        for (int i = 1; i <= d->data().objectCount; ++i) {
+            const DrawObject& o = d->data().objects[i];
+            all.push_back({o.type(), o.w[0], o.w[1], o.w[2], o.w[3]});
+        }
+        return all;
+    }
+
+    // The windows behind the shown one repainted, as uncovering them does.
+    void repaintBehind()
+    {
+        for (const auto& child : frame().children())
+            if (plat::View* v = child->view(); v && v != view())
+                v->RedrawWindow(nullptr, plat::kRdwInvalidate | plat::kRdwUpdateNow);
+        harness->idle();
+    }
+
     // Every window repainted, the inactive ones too, as uncovering them does.
     void repaintAll()
     {
@@ -156,6 +212,129 @@ TEST_F(ActiveDrawing, EveryWayOfShowingADrawingMakesItTheOneCommandsActOn)
         CSchemoraDoc* again = open("rc_filter.pic", "filter.pic");
         expectShown(again, filterNets);
     }
+}
+
+// Each drawing takes back its own steps, whichever way it became the one shown: Ctrl+Z in a
+// drawing without a step of its own takes nothing back there and loses nothing of the other's,
+// and closing a drawing leaves the steps of the drawing still open.
+TEST_F(ActiveDrawing, AnUndoStepBelongsToTheDrawingItWasMadeIn)
+{
+    const char* ways[] = {"Window menu", "Ctrl+F6", "a click on the window"};
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(ways[way]);
+        const std::string prefix = std::to_string(way);
+        CSchemoraDoc* a = open("rc_filter.pic", prefix + "a.pic");
+        CSchemoraDoc* b = open("rc_step.pic", prefix + "b.pic");
+        const auto aBefore = words(a);
+        const auto bBefore = words(b);
+        // A wire in a free corner of each: b first, then a.
+        show(b, way);
+        EXPECT_FALSE(undoEnabled()) << "a drawing just opened has nothing to take back";
+        drawLine(-2400, 1800, -2000, 1800);
+        const auto bEdited = words(b);
+        ASSERT_NE(bEdited, bBefore);
+        show(a, way);
+        EXPECT_FALSE(undoEnabled()) << "the step made in b is not a's";
+        drawLine(-2400, 1800, -2000, 1800);
+        const auto aEdited = words(a);
+        ASSERT_NE(aEdited, aBefore);
+
+        show(b, way);
+        ASSERT_TRUE(undoEnabled());
+        key('Z', true);
+        EXPECT_EQ(words(b), bBefore) << "b's own wire is taken back";
+        EXPECT_EQ(words(a), aEdited);
+        EXPECT_FALSE(undoEnabled());
+        key('Z', true);
+        EXPECT_EQ(words(b), bBefore) << "a's step is not applied to b";
+        show(a, way);
+        ASSERT_TRUE(undoEnabled()) << "a's step outlived the undo in b";
+        key('Z', true);
+        EXPECT_EQ(words(a), aBefore);
+
+        // Closing b drops b's steps and leaves a's.
+        drawLine(-2400, 1800, -2000, 1800);
+        show(b, way);
+        drawLine(-2400, 1800, -2000, 1800);
+        host.answerMessageBox(plat::kIdNo);   // "Save changes?"
+        ASSERT_TRUE(command(plat::kIdFileClose));
+        ASSERT_EQ(doc(), a);
+        ASSERT_TRUE(undoEnabled());
+        key('Z', true);
+        EXPECT_EQ(words(a), aBefore);
+        EXPECT_FALSE(undoEnabled());
+
+        // Opening a drawing again gives it no steps of the one closed before.
+        b = open("rc_step.pic", prefix + "b.pic");
+        EXPECT_FALSE(undoEnabled());
+        for (int i = 0; i < 2; ++i) {
+            host.answerMessageBox(plat::kIdNo);
+            ASSERT_TRUE(command(plat::kIdFileClose));
+        }
+    }
+}
+
+// The status pane shows the sheet size of the drawing shown, however it came to be shown: a D
+// drawing opened with Ctrl+O beside an A drawing shows "D".
+TEST_F(ActiveDrawing, TheSheetSizePaneShowsTheDrawingShown)
+{
+    // A D-size drawing of its own, saved and closed.
+    ASSERT_TRUE(command(plat::kIdFileNew));
+    ASSERT_TRUE(command(static_cast<unsigned>(kFirstSizeCommand + 3)));
+    const std::string large = (folder.path() / "large.pic").string();
+    ASSERT_TRUE(doc()->OnSaveDocument(large));
+    ASSERT_TRUE(command(plat::kIdFileClose));
+
+    CSchemoraDoc* small = open("rc_filter.pic", "small.pic");
+    if (small->data().sheetSize != 'A') {
+        ASSERT_TRUE(command(static_cast<unsigned>(kFirstSizeCommand)));
+        repaintAll();
+    }
+    EXPECT_EQ(pane(3), "A");
+    host.answerFileDialog({large, 1});
+    key('O', true);
+    ASSERT_NE(doc(), small);
+    CSchemoraDoc* d = doc();
+    ASSERT_EQ(d->data().sheetSize, 'D');
+    EXPECT_EQ(pane(3), "D");
+    repaintBehind();
+    EXPECT_EQ(pane(3), "D") << "the window behind does not write its size over it";
+    const char* ways[] = {"Window menu", "Ctrl+F6", "a click on the window"};
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(ways[way]);
+        show(small, way);
+        EXPECT_EQ(pane(3), "A");
+        repaintBehind();
+        EXPECT_EQ(pane(3), "A");
+        show(d, way);
+        EXPECT_EQ(pane(3), "D");
+        repaintBehind();
+        EXPECT_EQ(pane(3), "D");
+    }
+    small->SetModifiedFlag(false);
+    ASSERT_TRUE(command(plat::kIdFileClose));
+    ASSERT_EQ(doc(), small);
+    EXPECT_EQ(pane(3), "A") << "closing the drawing shown shows the other's size";
+}
+
+// A text being typed ends with one Window-menu choice, which also shows the drawing chosen.
+TEST_F(ActiveDrawing, AWindowMenuChoiceEndsTheTypingAndShowsTheDrawing)
+{
+    CSchemoraDoc* a = open("rc_filter.pic", "a.pic");
+    CSchemoraDoc* b = open("rc_step.pic", "b.pic");
+    ASSERT_EQ(doc(), b);
+    const int before = b->data().objectCount;
+    EXPECT_TRUE(character('t'));
+    click(-2400, 1800);
+    for (char c : std::string("NODE"))
+        if (!character(c))
+            view()->SendMessage(plat::kWmChar, static_cast<unsigned char>(c), 1);
+    ASSERT_TRUE(command(static_cast<unsigned>(plat::kIdFirstMdiChild + windowIndexOf(a))));
+    EXPECT_EQ(doc(), a) << "one choice shows the drawing chosen";
+    ASSERT_EQ(b->data().objectCount, before + 1) << "the typed text is kept in its drawing";
+    const DrawObject& typed = b->data().objects[before + 1];
+    EXPECT_EQ(typed.type(), kObjText);
+    EXPECT_STREQ(typed.text, "NODE");
 }
 
 // Ref No renumbers the drawing shown, not the one whose window painted last.

@@ -134,7 +134,7 @@ TEST_F(UndoRing, ABoardTakesBackOnlyItsOwnStepsAndTheOthersStay)
 
     ASSERT_EQ(UndoDepth(), 1);
     EXPECT_TRUE(HasUndoStep(&other_));
-    EXPECT_EQ(NewestUndoEntry()->document, &other_);
+    EXPECT_EQ(g_undo.newestOwner(), &other_);
     EXPECT_EQ(NewestUndoEntry()->baseCount, 5);
     DropUndoStepsOf(&other_);
     EXPECT_EQ(UndoDepth(), 0);
