@@ -191,8 +191,9 @@ TEST_F(NetTracingTest, LayerChangesGoThroughPads)
         const auto reached = [&](int i) { return std::find(trace.objects.begin(), trace.objects.end(), i) != trace.objects.end(); };
         EXPECT_EQ(reached(b), c.joined);
         // The pad is copper of the trace's net when it is on the trace's layer.
-        if (pad != 0)
+        if (pad != 0) {
             EXPECT_EQ(reached(pad), c.padLayer == kLayerAll || c.padLayer == c.layerA);
+        }
         g_board.count = 1;
     }
 }
