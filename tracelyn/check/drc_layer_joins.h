@@ -1,21 +1,11 @@
 #pragma once
-// Copper as it will be made: layers join only through a hole. The check reads the layers'
-// films and finds the routed connections whose pins no copper joins there, the places where
+// Copper as it will be made: layers join only through a hole. The check finds the places where
 // copper changes layer with no hole to carry it, and the trace ends that meet a pad on a layer
 // the pad is not on.
 
-#include "tracelyn/check/drc_copper.h"
 #include "tracelyn/check/drc_findings.h"
 
 #include <vector>
-
-// Whether the batch router joins the net to a power plane rather than by routes.
-bool TiedThroughPlane(int net);
-
-// Each connection of the loaded netlist that the router counts as routed (by a route of its own,
-// not by a plane) and whose two pins the films do not join is a finding at its first pin. False
-// when the work was stopped.
-bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings);
 
 // Traces of two copper layers that meet end to end with no drilled copper there (a via or pad
 // without a hole carries nothing between layers), one of them going on on its own layer

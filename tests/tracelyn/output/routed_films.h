@@ -9,7 +9,7 @@
 #include "platform/app/dialog.h"
 #include "resources/tracelyn/manufacturing_ids.h"
 #include "tests/tracelyn/output/film_reader.h"
-#include "tracelyn/check/drc_layer_joins.h"
+#include "tracelyn/route/router_dialogs.h"
 #include "tracelyn/core/netlist_tables.h"
 #include "tracelyn/core/route_services.h"
 
@@ -51,6 +51,15 @@ inline bool TickCopperSet(plat::Dialog& d)
 
 // `base` is the board's path without ".tlz": the set's files are "<base>-top.gbr",
 // "<base>-L1.gbr" ... and "<base>.drl".
+// Whether the batch router joined the net to a power plane rather than by routes of its own.
+inline bool TiedThroughPlane(int net)
+{
+    for (size_t slot = 0; slot < g_batchExtras.power.size(); ++slot)
+        if (g_batchExtras.power[slot] != 0 && g_netlist.powerNets[slot] == net)
+            return true;
+    return false;
+}
+
 inline RoutedFilms ReadRoutedFilms(const std::string& base)
 {
     RoutedFilms result;
