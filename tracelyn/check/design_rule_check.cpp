@@ -9,6 +9,7 @@
 #include "tracelyn/check/drc_references.h"
 #include "tracelyn/check/drc_silkscreen.h"
 #include "tracelyn/check/drc_sizes.h"
+#include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
@@ -48,9 +49,10 @@ DrcResult CheckDesignRules(const DrcSettings& settings, const DrcWork::StepFunct
         CheckBottomText(found);
     if (settings.minimums)
         CheckMinimumSizes(settings.sizes, found);
-    CheckLayerJoins(found);
+    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
+    CheckLayerJoins(pads, found);
     Conductors conductors(copper);
-    JoinThroughPlanes(copper, conductors, found);
+    JoinThroughPlanes(copper, pads, conductors, found);
     result.cancelled = !CheckClearances(copper, settings, work, conductors, found)
                        || (settings.silkscreen && !CheckSilkscreen(silk, work, found))
                        || (settings.outside && !CheckOutline(copper, silk, work, found, result.noOutline));

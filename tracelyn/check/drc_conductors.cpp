@@ -77,9 +77,9 @@ bool Conductors::shareNet(const std::vector<int>& a, const std::vector<int>& b)
     return false;
 }
 
-void JoinThroughPlanes(const BoardCopper& copper, Conductors& conductors, std::vector<DrcFinding>& findings)
+void JoinThroughPlanes(const BoardCopper& copper, const std::vector<CopperPad>& pads, Conductors& conductors,
+                       std::vector<DrcFinding>& findings)
 {
-    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
     std::vector<const CopperPad*> thermals;
     for (const CopperPad& p : pads)
         if (p.style == kPadThermal && std::find(kPlaneLayers.begin(), kPlaneLayers.end(), p.layer) != kPlaneLayers.end())

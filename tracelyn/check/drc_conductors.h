@@ -9,6 +9,8 @@
 
 #include <vector>
 
+struct CopperPad;
+
 class Conductors {
 public:
     // One node per source of `copper`, then one per power plane.
@@ -33,5 +35,7 @@ private:
 };
 
 // Ties to their plane the through pads that thermals on the plane layers (22, 23, 26 to 29)
-// stand on; a tie that brings two nets together is a short at the thermal.
-void JoinThroughPlanes(const BoardCopper& copper, Conductors& conductors, std::vector<DrcFinding>& findings);
+// stand on; a tie that brings two nets together is a short at the thermal. `pads` are the
+// board's pads (CollectCopperPads with free pads).
+void JoinThroughPlanes(const BoardCopper& copper, const std::vector<CopperPad>& pads, Conductors& conductors,
+                       std::vector<DrcFinding>& findings);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -139,22 +138,19 @@ std::vector<TraceEnd> copperTraceEnds()
 
 }  // namespace
 
-void CheckLayerJoins(std::vector<DrcFinding>& findings)
+void CheckLayerJoins(const std::vector<CopperPad>& pads, std::vector<DrcFinding>& findings)
 {
-    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
     const DrilledSpots spots(pads);
-    const std::vector<TraceEnd> ends = copperTraceEnds();
-    const PadsAlongX padsAlongX(pads);
     // Ends ordered along x, so that only ends at one point are compared.
-    std::vector<size_t> byX(ends.size());
-    std::iota(byX.begin(), byX.end(), size_t{0});
-    std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return ends[a].x < ends[b].x; });
+    std::vector<TraceEnd> ends = copperTraceEnds();
+    std::sort(ends.begin(), ends.end(), [](const TraceEnd& a, const TraceEnd& b) { return a.x < b.x; });
+    const PadsAlongX padsAlongX(pads);
     const auto forEachNear = [&](const TraceEnd& a, const auto& visit) {
-        auto at = std::lower_bound(byX.begin(), byX.end(), a.x - kSamePoint,
-                                   [&](size_t e, double v) { return ends[e].x < v; });
-        for (; at != byX.end() && ends[*at].x <= a.x + kSamePoint; ++at)
-            if (std::abs(a.y - ends[*at].y) <= kSamePoint)
-                visit(*at);
+        auto at = std::lower_bound(ends.begin(), ends.end(), a.x - kSamePoint,
+                                   [](const TraceEnd& e, double v) { return e.x < v; });
+        for (; at != ends.end() && at->x <= a.x + kSamePoint; ++at)
+            if (std::abs(a.y - at->y) <= kSamePoint)
+                visit(static_cast<size_t>(at - ends.begin()));
     };
     // Copper that goes on from an end on its own layer (another trace, or a pad of that layer)
     // has not stopped there: two routes that turn at one point on two layers change nothing.
@@ -170,13 +166,14 @@ void CheckLayerJoins(std::vector<DrcFinding>& findings)
     };
     for (size_t e = 0; e < ends.size(); ++e) {
         const TraceEnd& a = ends[e];
-        forEachNear(a, [&](size_t f) {
+        for (size_t f = e + 1; f < ends.size() && ends[f].x <= a.x + kSamePoint; ++f) {
             const TraceEnd& b = ends[f];
-            if (f <= e || a.layer == b.layer || a.object == b.object || stacked(a, b) || (goesOn(e) && goesOn(f)))
-                return;
+            if (std::abs(a.y - b.y) > kSamePoint || a.layer == b.layer || a.object == b.object || stacked(a, b)
+                || (goesOn(e) && goesOn(f)))
+                continue;
             if (!spots.joins(a.x, a.y, a.layer, b.layer) && !spots.joins(b.x, b.y, a.layer, b.layer))
                 findings.push_back(FindingAt(DrcRule::kLayerChangeWithoutHole, a.x, a.y, a.object, b.object));
-        });
+        }
     }
     // A trace that ends on a pad it cannot reach: the pad is on another side and nothing is
     // drilled there.
