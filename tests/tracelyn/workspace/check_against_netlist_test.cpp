@@ -130,15 +130,6 @@ protected:
             names.emplace_back(net.name != nullptr ? net.name : "");
         return names;
     }
-    static size_t windowOf(const CTracelynDoc* doc)
-    {
-        const auto& children = frame().children();
-        for (size_t i = 0; i < children.size(); ++i)
-            if (children[i]->view() != nullptr && children[i]->view()->GetDocument() == doc)
-                return i;
-        ADD_FAILURE() << "no window shows the board";
-        return 0;
-    }
     // Brings `doc` to the front: 0 the Window menu, 1 Ctrl+F6, 2 a click on its window.
     void show(const CTracelynDoc* doc, int way)
     {
