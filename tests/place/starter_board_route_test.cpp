@@ -148,9 +148,14 @@ protected:
     }
 
     // Aux > Check with the copper rules, and the minimum sizes at their defaults when asked:
-    // nothing found.
+    // nothing found but the connections the router left as rats-nest lines, each open on the
+    // copper.
     void expectCheckFindsNothing(plat::AppHarness& harness, bool minimums = false)
     {
+        int unrouted = 0;
+        for (int i = 1; i <= g_board.count; ++i)
+            unrouted += g_board.objects[i].kind() == kKindNoRoute;
+        const std::string netlist = "Compared with the netlist loaded for this board: " + folder.file("starter.net");
         host.clearEvents();
         host.answerDialog([minimums](plat::Dialog& d) {
             d.CheckDlgButton(tly::kIdcCheckSilkscreen, 0);
@@ -163,7 +168,9 @@ protected:
         host.answerMessageBox(plat::kIdOk);
         EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
         ASSERT_FALSE(host.messageBoxes().empty());
-        EXPECT_EQ(host.messageBoxes().front().rfind("No design rule errors found", 0), 0u) << host.messageBoxes().front();
+        EXPECT_EQ(host.messageBoxes().front(),
+                  unrouted == 0 ? "No design rule errors found\n" + netlist
+                                : "Design rule errors found:\nUnrouted connections: " + std::to_string(unrouted) + "\n" + netlist);
     }
 
     // File > Generate Manufacturing Files with every copper layer and the drill file.
@@ -437,7 +444,7 @@ TEST_F(StarterBoardRoute, AFourLayerBoardWithPlanesAndLayerPairViasMakesWholeNet
     host.answerMessageBox(plat::kIdOk);
     EXPECT_TRUE(harness.command(tly::kCmdDesignRules));
     ASSERT_FALSE(host.messageBoxes().empty());
-    EXPECT_NE(host.messageBoxes().front().find("Routed connections the copper does not join"), std::string::npos)
+    EXPECT_NE(host.messageBoxes().front().find("Unrouted connections: 1\n"), std::string::npos)
         << host.messageBoxes().front();
     host.clearEvents();
     host.answerDialog(tickSet);

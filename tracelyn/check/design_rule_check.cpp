@@ -4,10 +4,12 @@
 #include "tracelyn/check/drc_clearance.h"
 #include "tracelyn/check/drc_copper.h"
 #include "tracelyn/check/drc_layer_joins.h"
+#include "tracelyn/check/drc_net_compare.h"
 #include "tracelyn/check/drc_outline.h"
 #include "tracelyn/check/drc_references.h"
 #include "tracelyn/check/drc_silkscreen.h"
 #include "tracelyn/check/drc_sizes.h"
+#include "tracelyn/copper/copper_pads.h"
 #include "tracelyn/core/board_state.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ DrcResult CheckDesignRules(const DrcSettings& settings, const DrcWork::StepFunct
     const BoardCopper copper = CollectBoardCopper();
     const BoardSilk silk = silkNeeded ? CollectBoardSilk() : BoardSilk{};
     const int layers = static_cast<int>(copper.layers.size());
-    const int phases = layers + (settings.anyClearance() ? layers : 0) + (settings.silkscreen ? 2 : 0)
+    const int phases = layers + (settings.silkscreen ? 2 : 0)
                        + (settings.outside ? layers + 2 : 0);
     DrcWork work(step, std::max(phases, 1));
 
@@ -47,12 +49,16 @@ DrcResult CheckDesignRules(const DrcSettings& settings, const DrcWork::StepFunct
         CheckBottomText(found);
     if (settings.minimums)
         CheckMinimumSizes(settings.sizes, found);
-    CheckLayerJoins(found);
-    result.cancelled = !CheckOpenConnections(copper, work, found) || !CheckClearances(copper, settings, work, found)
+    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
+    CheckLayerJoins(pads, found);
+    Conductors conductors(copper);
+    JoinThroughPlanes(copper, conductors, found);
+    result.cancelled = !CheckClearances(copper, settings, work, conductors, found)
                        || (settings.silkscreen && !CheckSilkscreen(silk, work, found))
                        || (settings.outside && !CheckOutline(copper, silk, work, found, result.noOutline));
-    // Without copper there is nothing two nets could short through.
-    result.noNetlist = settings.anyClearance() && !copper.netlist && !copper.sources.empty();
+    if (!result.cancelled)
+        CompareWithNetlist(copper, conductors, found);
+    result.netlist = copper.netlist;
     if (result.cancelled)
         found.clear();
     order(found);

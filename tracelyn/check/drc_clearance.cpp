@@ -1,76 +1,13 @@
 #include "tracelyn/check/drc_clearance.h"
 
+#include "tracelyn/check/drc_conductors.h"
 #include "tracelyn/check/drc_pairing.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <unordered_set>
 
 namespace {
-
-// Conductors: sources joined where their copper touches, each with the nets of its sources.
-class Conductors {
-public:
-    explicit Conductors(const std::vector<CopperSource>& sources) : parent_(sources.size()), nets_(sources.size())
-    {
-        std::iota(parent_.begin(), parent_.end(), 0);
-        for (size_t s = 0; s < sources.size(); ++s)
-            if (sources[s].net >= 0)
-                nets_[s].push_back(sources[s].net);
-    }
-
-    int find(int s)
-    {
-        while (parent_[static_cast<size_t>(s)] != s) {
-            const int up = parent_[static_cast<size_t>(parent_[static_cast<size_t>(s)])];
-            parent_[static_cast<size_t>(s)] = up;
-            s = up;
-        }
-        return s;
-    }
-
-    // Joins the conductors of a and b; true when that brings different nets together.
-    bool join(int a, int b)
-    {
-        int ra = find(a), rb = find(b);
-        if (ra == rb)
-            return false;
-        std::vector<int>& na = nets_[static_cast<size_t>(ra)];
-        std::vector<int>& nb = nets_[static_cast<size_t>(rb)];
-        const bool shorts = !na.empty() && !nb.empty() && !shareNet(na, nb);
-        if (na.size() < nb.size()) {
-            std::swap(ra, rb);
-        }
-        std::vector<int>& into = nets_[static_cast<size_t>(ra)];
-        std::vector<int>& from = nets_[static_cast<size_t>(rb)];
-        for (const int net : from)
-            if (std::find(into.begin(), into.end(), net) == into.end())
-                into.push_back(net);
-        from.clear();
-        parent_[static_cast<size_t>(rb)] = ra;
-        return shorts;
-    }
-
-    // Whether a and b belong to one net: one conductor, or conductors that share a net.
-    bool sameNet(int a, int b)
-    {
-        const int ra = find(a), rb = find(b);
-        return ra == rb || shareNet(nets_[static_cast<size_t>(ra)], nets_[static_cast<size_t>(rb)]);
-    }
-
-private:
-    static bool shareNet(const std::vector<int>& a, const std::vector<int>& b)
-    {
-        for (const int net : a)
-            if (std::find(b.begin(), b.end(), net) != b.end())
-                return true;
-        return false;
-    }
-
-    std::vector<int> parent_;
-    std::vector<std::vector<int>> nets_;
-};
 
 // Two sources nearer than their clearance, to be judged once every touch is known.
 struct NearMiss {
@@ -96,11 +33,9 @@ DrcRule ClearanceRule(CopperClass a, CopperClass b)
     return DrcRule::kPadToVia;
 }
 
-bool CheckClearances(const BoardCopper& copper, const DrcSettings& settings, DrcWork& work,
+bool CheckClearances(const BoardCopper& copper, const DrcSettings& settings, DrcWork& work, Conductors& conductors,
                      std::vector<DrcFinding>& findings)
 {
-    if (!settings.anyClearance())
-        return true;
     std::array<RuleClearance, kDrcRuleCount> rules{};
     rules[static_cast<size_t>(DrcRule::kPadToTrace)] = {settings.padToTrace, double(settings.clearances.padToTrace)};
     rules[static_cast<size_t>(DrcRule::kTraceToTrace)] = {settings.traceToTrace,
@@ -113,7 +48,6 @@ bool CheckClearances(const BoardCopper& copper, const DrcSettings& settings, Drc
     const auto reach = static_cast<int32_t>(std::ceil(std::clamp(widest, 0.0, 1.0e9))) + 1;
 
     const std::vector<CopperSource>& sources = copper.sources;
-    Conductors conductors(sources);
     std::vector<NearMiss> misses;
     bool firstLayer = true;
     for (const CopperLayer& layer : copper.layers) {
@@ -126,18 +60,19 @@ bool CheckClearances(const BoardCopper& copper, const DrcSettings& settings, Drc
             // Copper on every layer meets the same copper on every layer: once is enough.
             if (p.source == q.source || (!firstLayer && a.through && b.through))
                 return;
-            if ((a.net >= 0 && a.net == b.net) || conductors.find(p.source) == conductors.find(q.source))
+            if (conductors.find(p.source) == conductors.find(q.source))
                 return;
+            // Copper of one net is only asked whether it touches: the netlist's opens need that.
             const DrcRule rule = ClearanceRule(a.kind, b.kind);
             const RuleClearance& clearance = rules[static_cast<size_t>(rule)];
-            const double needed = clearance.on ? clearance.value : kTouchGap;
-            if (BoxGap(p.box, q.box) >= needed)
+            const bool measured = clearance.on && !(a.net >= 0 && a.net == b.net);
+            if (BoxGap(p.box, q.box) >= (measured ? clearance.value : kTouchGap))
                 return;
             const ShapeGap gap = PieceGap(layer.shapes, p, layer.shapes, q);
             if (gap.distance <= kTouchGap) {
                 if (conductors.join(p.source, q.source))
                     findings.push_back(FindingAt(DrcRule::kShort, gap.spot.x, gap.spot.y, a.object, b.object));
-            } else if (clearance.on && gap.distance < clearance.value - kTouchGap) {
+            } else if (measured && gap.distance < clearance.value - kTouchGap) {
                 misses.push_back({p.source, q.source, rule, gap.spot});
             }
         });

@@ -45,10 +45,9 @@ class SourceTable {
 public:
     explicit SourceTable(BoardCopper& copper) : copper_(copper)
     {
-        if (std::optional<std::unordered_map<std::string, int>> nets = BoardPinNets()) {
-            pinNets_ = std::move(*nets);
-            copper_.netlist = true;
-        }
+        BoardNetlist netlist = BoardPinNets();
+        pinNets_ = std::move(netlist.pinNets);
+        copper_.netlist = std::move(netlist.origin);
     }
 
     int tagOf(const ArtworkSource& from)
@@ -140,25 +139,31 @@ BoardCopper CollectBoardCopper()
     return copper;
 }
 
-std::optional<std::unordered_map<std::string, int>> BoardPinNets()
+BoardNetlist BoardPinNets()
 {
+    BoardNetlist netlist;
     if (g_board.objects == nullptr)
-        return std::nullopt;
+        return netlist;
     if (g_netlist.loadedBoard != g_board.objects || g_netlist.netCount <= 0) {
         // The active document is the current board unless a package editor has the globals.
         const BoardDocumentData* doc = g_active.data;
         if (g_active.document == nullptr || doc == nullptr || doc->objects == nullptr
             || doc->objects->data() != g_board.objects)
-            return std::nullopt;
+            return netlist;
         const std::string path = g_active.document->GetPathName();
         if (path.empty())
-            return std::nullopt;
-        return ReadNetlistPinNets(BoardBaseName(path) + ".net");
+            return netlist;
+        const std::string beside = BoardBaseName(path) + ".net";
+        if (std::optional<PinNets> nets = ReadNetlistPinNets(beside)) {
+            netlist.pinNets = std::move(*nets);
+            netlist.origin = {NetlistOrigin::From::kBeside, beside};
+        }
+        return netlist;
     }
     // Every pin the netlist names, those of nets of one pin too: copper that joins such a pin
     // to another net is a short.
-    std::unordered_map<std::string, int> nets;
     for (const LoadedPin& pin : LoadedNetlistPins())
-        nets.try_emplace(plat::upperCaseAscii(pin.name), pin.net);
-    return nets;
+        netlist.pinNets.try_emplace(plat::upperCaseAscii(pin.name), pin.net);
+    netlist.origin = {NetlistOrigin::From::kLoaded, g_netlist.loadedPath};
+    return netlist;
 }

@@ -6,7 +6,6 @@
 
 #include "tracelyn/copper/shape_set.h"
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,10 +27,19 @@ struct CopperLayer {
     ShapeSet shapes;
 };
 
+// The netlist a board's copper is compared with: the one loaded for the board, else the ".net"
+// of the board's name beside its file, read fresh; none when the board has neither.
+struct NetlistOrigin {
+    enum class From { kNone, kLoaded, kBeside };
+    From from = From::kNone;
+    std::string path;
+    bool any() const { return from != From::kNone; }
+};
+
 struct BoardCopper {
     std::vector<CopperSource> sources;
     std::vector<CopperLayer> layers;
-    bool netlist = false;   // nets were given by a netlist (loaded, or the one beside the board)
+    NetlistOrigin netlist;   // where the sources' nets come from
 };
 
 // The copper layers (0-15) the current board has copper of its own on; only Top when copper
@@ -43,5 +51,9 @@ BoardCopper CollectBoardCopper();
 
 // "REF-PIN" in capitals for every pin of the current board's netlist, with its net: the netlist
 // loaded for the board, else the ".net" of the board's name beside it, read as Load Netlist
-// reads it but without loading it. nullopt when the board has neither.
-std::optional<std::unordered_map<std::string, int>> BoardPinNets();
+// reads it but without loading it. No pins and no origin when the board has neither.
+struct BoardNetlist {
+    std::unordered_map<std::string, int> pinNets;
+    NetlistOrigin origin;
+};
+BoardNetlist BoardPinNets();

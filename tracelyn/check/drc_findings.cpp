@@ -60,9 +60,10 @@ std::string_view DrcRuleName(DrcRule rule)
     case DrcRule::kPadSize: return "Pads below the minimum size";
     case DrcRule::kHoleSize: return "Holes below the minimum size";
     case DrcRule::kRingWidth: return "Rings below the minimum width";
-    case DrcRule::kOpenConnection: return "Routed connections the copper does not join";
+    case DrcRule::kOpenConnection: return "Unrouted connections";
     case DrcRule::kLayerChangeWithoutHole: return "Layer changes without a hole";
     case DrcRule::kCopperOffLayer: return "Traces ending on a pad of another layer";
+    case DrcRule::kExtraCopper: return "Copper joining pins of no net";
     }
     return "";
 }

@@ -4,6 +4,7 @@
 
 #include "common/extent_index.h"
 #include "tracelyn/check/design_rules.h"
+#include "tracelyn/check/drc_copper.h"
 
 #include <array>
 #include <cstdint>
@@ -25,11 +26,12 @@ enum class DrcRule : int {
     kPadSize,
     kHoleSize,
     kRingWidth,         // copper round a hole
-    kOpenConnection,    // a routed connection whose pins the copper does not join
+    kOpenConnection,    // a connection of the netlist whose pins the copper does not join
     kLayerChangeWithoutHole,
     kCopperOffLayer,    // a trace ending on a pad that is not on its layer
+    kExtraCopper,       // copper joining a pin of no net to another pin
 };
-inline constexpr int kDrcRuleCount = 15;
+inline constexpr int kDrcRuleCount = 16;
 
 // One violation: the place a mark goes round (half sizes w and h about x, y), in board units,
 // and the board objects at fault (a part for its pads and drawing; 0 for none).
@@ -93,13 +95,13 @@ private:
 };
 
 // What a check found; cancelled when the step function stopped it; noOutline when the outline
-// rule was asked for on a board without an outline to test against; noNetlist when copper was
-// checked on a board without a netlist, so that shorts between nets could not be told.
+// rule was asked for on a board without an outline to test against; the netlist the copper was
+// compared with (none: only the copper rules were checked).
 struct DrcResult {
     std::vector<DrcFinding> findings;
     bool cancelled = false;
     bool noOutline = false;
-    bool noNetlist = false;
+    NetlistOrigin netlist;
 };
 
 // Half the side of the mark round a finding at one spot (a short, a near miss, silk on a pad),

@@ -1,47 +1,14 @@
 #include "tracelyn/check/drc_layer_joins.h"
 
-#include "platform/system/ascii_case.h"
-#include "tracelyn/check/drc_clearance.h"
-#include "tracelyn/check/drc_pairing.h"
 #include "tracelyn/copper/copper_geometry.h"
 #include "tracelyn/copper/copper_pads.h"
-#include "tracelyn/copper/plane_film.h"
 #include "tracelyn/core/board_state.h"
-#include "tracelyn/core/net_tracing.h"
-#include "tracelyn/core/netlist_tables.h"
-#include "tracelyn/core/package_tables.h"
 #include "tracelyn/core/placed_pads.h"
-#include "tracelyn/core/route_services.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <map>
-#include <numeric>
-#include <string>
-#include <unordered_map>
 
 namespace {
-
-class Joined {
-public:
-    explicit Joined(size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
-    int find(int a)
-    {
-        while (parent_[static_cast<size_t>(a)] != a)
-            a = parent_[static_cast<size_t>(a)] = parent_[static_cast<size_t>(parent_[static_cast<size_t>(a)])];
-        return a;
-    }
-    void join(int a, int b) { parent_[static_cast<size_t>(find(a))] = find(b); }
-
-private:
-    std::vector<int> parent_;
-};
-
-std::string upperPin(const char* name)
-{
-    return plat::upperCaseAscii(std::string(name, strnlen(name, kPinNameSize)));
-}
 
 // A spot where copper reaches through the board: a via, or a pad drilled on all layers.
 struct DrilledSpot {
@@ -115,13 +82,16 @@ bool stacked(const TraceEnd& a, const TraceEnd& b)
            ax * bx + ay * by > 0;
 }
 
-// The pads of the board ordered along x, so that a point asks only the pads whose x range can
-// hold it.
+// The pads of one copper layer alone (surface pads, not vias or pads on every layer, whose
+// holes the drilled spots answer for), ordered along x, so that a point asks only the pads whose
+// x range can hold it.
 class PadsAlongX {
 public:
     explicit PadsAlongX(const std::vector<CopperPad>& pads)
     {
         for (const CopperPad& p : pads) {
+            if (p.layer == kLayerAll || !IsCopperLayer(p.layer) || IsViaStyle(p.style))
+                continue;
             byX_.push_back(&p);
             widest_ = std::max(widest_, p.sizeX / 2 + 1);
         }
@@ -139,12 +109,11 @@ public:
                 visit(**at);
     }
 
-    // Whether a pad of `layer` alone holds (x, y): a surface pad, not a via or through pad,
-    // whose hole, if any, the drilled spots answer for.
+    // Whether a pad of `layer` holds (x, y).
     bool holds(double x, double y, int layer) const
     {
         bool found = false;
-        forEachHolding(x, y, [&](const CopperPad& p) { found = found || (p.layer == layer && !IsViaStyle(p.style)); });
+        forEachHolding(x, y, [&](const CopperPad& p) { found = found || p.layer == layer; });
         return found;
     }
 
@@ -167,121 +136,50 @@ std::vector<TraceEnd> copperTraceEnds()
     return ends;
 }
 
-// Joins each hole a plane joins to that plane's node, numbered after the sources.
-void joinPlanes(const std::vector<CopperSource>& sources, Joined& joined)
-{
-    std::map<std::pair<int, int>, int> sourceOf;
-    for (size_t s = 0; s < sources.size(); ++s)
-        sourceOf.try_emplace({sources[s].object, sources[s].record}, static_cast<int>(s));
-    for (const PlaneJoin& hole : PlaneJoins()) {
-        const auto source = sourceOf.find({hole.source.object, hole.source.record});
-        const auto plane = std::find(kPowerPlaneLayers.begin(), kPowerPlaneLayers.end(), hole.plane);
-        if (source != sourceOf.end() && plane != kPowerPlaneLayers.end())
-            joined.join(source->second, static_cast<int>(sources.size() + size_t(plane - kPowerPlaneLayers.begin())));
-    }
-}
-
 }  // namespace
 
-bool CheckOpenConnections(const BoardCopper& copper, DrcWork& work, std::vector<DrcFinding>& findings)
+void CheckLayerJoins(const std::vector<CopperPad>& pads, std::vector<DrcFinding>& findings)
 {
-    if (g_netlist.loadedBoard != g_board.objects || g_netlist.netCount <= 0 || copper.sources.empty())
-        return true;
-    const std::vector<CopperSource>& sources = copper.sources;
-    // One node more per power plane, for the holes its film joins.
-    Joined joined(sources.size() + kPowerPlaneLayers.size());
-    joinPlanes(sources, joined);
-    std::vector<ExtentBox> where(sources.size());
-    std::vector<bool> seen(sources.size(), false);
-    for (const CopperLayer& layer : copper.layers) {
-        const std::vector<ShapePiece>& pieces = layer.shapes.pieces();
-        for (const ShapePiece& p : pieces) {
-            if (!seen[static_cast<size_t>(p.source)])
-                where[static_cast<size_t>(p.source)] = p.box;
-            seen[static_cast<size_t>(p.source)] = true;
-        }
-        const bool done = ForEachNearPair(layer.shapes, 1, work, [&](int i, int j) {
-            const ShapePiece& a = pieces[static_cast<size_t>(i)];
-            const ShapePiece& b = pieces[static_cast<size_t>(j)];
-            if (a.source == b.source || joined.find(a.source) == joined.find(b.source))
-                return;
-            if (PieceGap(layer.shapes, a, layer.shapes, b).distance <= kTouchGap)
-                joined.join(a.source, b.source);
-        });
-        if (!done)
-            return false;
-    }
-    // Every pin's pad, by the name the netlist gives it.
-    std::unordered_map<std::string, int> pins;
-    for (size_t s = 0; s < sources.size(); ++s) {
-        const CopperSource& src = sources[s];
-        if (src.record < 1 || src.record >= kPackageStoreSize)
-            continue;
-        const BoardObject& pad = g_packages.objects[static_cast<size_t>(src.record)];
-        pins.try_emplace(upperPin(FormatPinName(g_board.objects[src.object], pad.text() ? pad.text() : "").c_str()),
-                         static_cast<int>(s));
-    }
-    const std::span<NetConnection> table = ConnectionTable();
-    const size_t count = std::min(table.size(), static_cast<size_t>(std::clamp(g_router.ratsNestCount, 0, kMaxConnections)));
-    for (size_t c = 0; c < count; ++c) {
-        const NetConnection& k = table[c];
-        if (k.routeState != 0)
-            continue;
-        const auto a = pins.find(upperPin(k.name1)), b = pins.find(upperPin(k.name2));
-        if (a == pins.end() || b == pins.end() || joined.find(a->second) == joined.find(b->second))
-            continue;
-        const ExtentBox& box = where[static_cast<size_t>(a->second)];
-        findings.push_back(FindingAt(DrcRule::kOpenConnection, (double(box.left) + box.right) / 2,
-                                     (double(box.top) + box.bottom) / 2, sources[static_cast<size_t>(a->second)].object,
-                                     sources[static_cast<size_t>(b->second)].object));
-    }
-    return true;
-}
-
-void CheckLayerJoins(std::vector<DrcFinding>& findings)
-{
-    const std::vector<CopperPad> pads = CollectCopperPads(1, g_board.count, true);
     const DrilledSpots spots(pads);
-    const std::vector<TraceEnd> ends = copperTraceEnds();
+    // Ends ordered along x, so that only ends at one point are compared.
+    std::vector<TraceEnd> ends = copperTraceEnds();
+    std::sort(ends.begin(), ends.end(), [](const TraceEnd& a, const TraceEnd& b) { return a.x < b.x; });
     const PadsAlongX padsAlongX(pads);
-    // Ends filed by a coarse cell, so that only ends near each other are compared.
-    constexpr double kCell = 256;
-    const auto cellKey = [](double x, double y) {
-        return (uint64_t(uint32_t(int32_t(std::floor(x / kCell)))) << 32) | uint32_t(int32_t(std::floor(y / kCell)));
-    };
-    std::unordered_map<uint64_t, std::vector<size_t>> cells;
-    for (size_t e = 0; e < ends.size(); ++e)
-        cells[cellKey(ends[e].x, ends[e].y)].push_back(e);
     const auto forEachNear = [&](const TraceEnd& a, const auto& visit) {
-        for (int di = -1; di <= 1; ++di)
-            for (int dj = -1; dj <= 1; ++dj)
-                if (const auto found = cells.find(cellKey(a.x + di * kCell, a.y + dj * kCell)); found != cells.end())
-                    for (const size_t f : found->second)
-                        if (std::abs(a.x - ends[f].x) <= kSamePoint && std::abs(a.y - ends[f].y) <= kSamePoint)
-                            visit(f);
+        auto at = std::lower_bound(ends.begin(), ends.end(), a.x - kSamePoint,
+                                   [](const TraceEnd& e, double v) { return e.x < v; });
+        for (; at != ends.end() && at->x <= a.x + kSamePoint; ++at)
+            if (std::abs(a.y - at->y) <= kSamePoint)
+                visit(static_cast<size_t>(at - ends.begin()));
     };
     // Copper that goes on from an end on its own layer (another trace, or a pad of that layer)
     // has not stopped there: two routes that turn at one point on two layers change nothing.
+    // Asked only where two layers meet, and once per end.
+    std::vector<int8_t> goingOn(ends.size(), -1);
     const auto goesOn = [&](size_t e) {
-        bool on = padsAlongX.holds(ends[e].x, ends[e].y, ends[e].layer);
-        forEachNear(ends[e], [&](size_t f) { on = on || (f != e && ends[f].layer == ends[e].layer); });
-        return on;
+        if (goingOn[e] < 0) {
+            bool on = padsAlongX.holds(ends[e].x, ends[e].y, ends[e].layer);
+            forEachNear(ends[e], [&](size_t f) { on = on || (f != e && ends[f].layer == ends[e].layer); });
+            goingOn[e] = on ? 1 : 0;
+        }
+        return goingOn[e] == 1;
     };
     for (size_t e = 0; e < ends.size(); ++e) {
         const TraceEnd& a = ends[e];
-        forEachNear(a, [&](size_t f) {
+        for (size_t f = e + 1; f < ends.size() && ends[f].x <= a.x + kSamePoint; ++f) {
             const TraceEnd& b = ends[f];
-            if (f <= e || a.layer == b.layer || a.object == b.object || stacked(a, b) || (goesOn(e) && goesOn(f)))
-                return;
+            if (std::abs(a.y - b.y) > kSamePoint || a.layer == b.layer || a.object == b.object || stacked(a, b)
+                || (goesOn(e) && goesOn(f)))
+                continue;
             if (!spots.joins(a.x, a.y, a.layer, b.layer) && !spots.joins(b.x, b.y, a.layer, b.layer))
                 findings.push_back(FindingAt(DrcRule::kLayerChangeWithoutHole, a.x, a.y, a.object, b.object));
-        });
+        }
     }
     // A trace that ends on a pad it cannot reach: the pad is on another side and nothing is
     // drilled there.
     for (const TraceEnd& end : ends)
         padsAlongX.forEachHolding(end.x, end.y, [&](const CopperPad& p) {
-            if (p.layer == kLayerAll || p.layer == end.layer || !IsCopperLayer(p.layer) || IsViaStyle(p.style))
+            if (p.layer == end.layer)
                 return;
             if (!spots.joins(end.x, end.y, end.layer, end.layer))
                 findings.push_back(FindingAt(DrcRule::kCopperOffLayer, end.x, end.y, end.object, p.object));

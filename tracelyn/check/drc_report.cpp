@@ -69,7 +69,18 @@ private:
 
 }  // namespace
 
-std::string DrcReportText(const std::array<int, kDrcRuleCount>& counts, int notPlaced, bool noOutline, bool noNetlist)
+std::string DrcNetlistLine(const NetlistOrigin& netlist)
+{
+    switch (netlist.from) {
+    case NetlistOrigin::From::kLoaded: return "Compared with the netlist loaded for this board: " + netlist.path;
+    case NetlistOrigin::From::kBeside: return "Compared with the netlist beside the board: " + netlist.path;
+    case NetlistOrigin::From::kNone: break;
+    }
+    return kDrcNoNetlistLine;
+}
+
+std::string DrcReportText(const std::array<int, kDrcRuleCount>& counts, int notPlaced, bool noOutline,
+                          const NetlistOrigin& netlist)
 {
     std::string text;
     if (std::accumulate(counts.begin(), counts.end(), 0) == 0) {
@@ -85,9 +96,7 @@ std::string DrcReportText(const std::array<int, kDrcRuleCount>& counts, int notP
         text += "\n" + std::to_string(notPlaced) + " marks could not be placed: the board is full";
     if (noOutline)
         text += "\nThe board has no outline: objects outside of it were not checked";
-    if (noNetlist)
-        text += std::string("\n") + kDrcNoNetlistLine;
-    return text;
+    return text + "\n" + DrcNetlistLine(netlist);
 }
 
 int PlaceDrcMarks(const std::vector<DrcFinding>& findings)
@@ -133,6 +142,6 @@ void RunDesignRuleCheck(const DrcSettings& settings)
     RedrawActiveFrame();
     const std::array<int, kDrcRuleCount> counts = CountByRule(result.findings);
     const bool clean = result.findings.empty() && !result.noOutline;
-    plat::MessageBox(DrcReportText(counts, notPlaced, result.noOutline, result.noNetlist),
+    plat::MessageBox(DrcReportText(counts, notPlaced, result.noOutline, result.netlist),
                      clean ? plat::kMbIconInformation : plat::kMbIconExclamation);
 }

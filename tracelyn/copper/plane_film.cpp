@@ -14,29 +14,25 @@ namespace {
 // How far the board region's chords may cut inside an arc of the edge, in board units.
 constexpr double kArcTolerance = 2;
 
-struct Thermal {
-    int32_t x = 0, y = 0, size = 0;
-};
-
-std::vector<Thermal> thermalsOn(int plane)
+std::vector<PlaneThermal> thermalsOn(int plane)
 {
-    std::vector<Thermal> thermals;
+    std::vector<PlaneThermal> thermals;
     const int last = g_board.objects == nullptr ? 0 : std::min(g_board.count, g_board.capacity - 1);
     for (int i = 1; i <= last; ++i) {
         const BoardObject& o = g_board.objects[i];
         if (o.kind() == kKindPad && (o.w[5] & 15) == kPadThermal && o.layer() == plane)
-            thermals.push_back({o.w[0], o.w[1], std::max(o.w[2], o.w[3])});
+            thermals.push_back({i, o.w[0], o.w[1], std::max(o.w[2], o.w[3])});
     }
     return thermals;
 }
 
 // The thermal whose centre the copper round a through hole holds, if any.
-const Thermal* thermalOn(const DrillHit& hit, const std::vector<Thermal>& thermals)
+const PlaneThermal* thermalOn(const DrillHit& hit, const std::vector<PlaneThermal>& thermals)
 {
     if (hit.pairLayer >= 0)
         return nullptr;
     const int64_t halfX = std::max(hit.sizeX, hit.diameter) / 2, halfY = std::max(hit.sizeY, hit.diameter) / 2;
-    for (const Thermal& t : thermals)
+    for (const PlaneThermal& t : thermals)
         if (std::abs(int64_t{t.x} - hit.x) <= halfX && std::abs(int64_t{t.y} - hit.y) <= halfY)
             return &t;
     return nullptr;
@@ -157,18 +153,18 @@ int32_t ringSize(const DrillHit& hit)
 
 int32_t reliefSize(const PlaneHole& hole)
 {
-    return std::max(hole.thermalSize, ringSize(hole.hit) + 2 * kReliefGap);
+    return std::max(hole.thermal.size, ringSize(hole.hit) + 2 * kReliefGap);
 }
 
 }  // namespace
 
 std::vector<PlaneHole> PlaneHoles(int plane)
 {
-    const std::vector<Thermal> thermals = thermalsOn(plane);
+    const std::vector<PlaneThermal> thermals = thermalsOn(plane);
     std::vector<PlaneHole> holes;
     WalkDrillHits([&](const DrillHit& hit) {
-        const Thermal* thermal = thermalOn(hit, thermals);
-        holes.push_back({hit, thermal != nullptr, thermal != nullptr ? thermal->size : 0});
+        const PlaneThermal* thermal = thermalOn(hit, thermals);
+        holes.push_back({hit, thermal != nullptr, thermal != nullptr ? *thermal : PlaneThermal{}});
     });
     return holes;
 }
@@ -179,7 +175,7 @@ std::vector<PlaneJoin> PlaneJoins()
     for (const int plane : kPowerPlaneLayers)
         for (const PlaneHole& hole : PlaneHoles(plane))
             if (hole.joined)
-                joins.push_back({hole.hit.source, plane});
+                joins.push_back({hole.hit.source, plane, hole.thermal});
     return joins;
 }
 

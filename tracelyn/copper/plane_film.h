@@ -25,20 +25,27 @@ inline constexpr int32_t kReliefRing = 50;
 inline constexpr int32_t kReliefGap = 100;
 inline constexpr int32_t kReliefSpoke = 150;
 
+// A thermal pad on a plane: its board object, centre and larger size.
+struct PlaneThermal {
+    int object = 0;
+    int32_t x = 0, y = 0, size = 0;
+};
+
 struct PlaneHole {
     DrillHit hit;
     bool joined = false;
-    int32_t thermalSize = 0;   // a joined hole: the larger size of the thermal pad on it
+    PlaneThermal thermal;   // a joined hole: the thermal pad that stands on it
 };
 
 // Every drilled hole with whether `plane` joins it: a hole drilled through (not a layer-pair
 // via) whose copper holds the centre of a thermal pad on the plane.
 std::vector<PlaneHole> PlaneHoles(int plane);
 
-// The holes the planes join, each with its plane.
+// The holes the planes join, each with its plane and the thermal pad that joins it.
 struct PlaneJoin {
     ArtworkSource source;
     int plane = 0;
+    PlaneThermal thermal;
 };
 std::vector<PlaneJoin> PlaneJoins();
 

@@ -24,9 +24,19 @@ void freeObjects(BoardDocumentData& doc)
     doc.objectCount = 0;
 }
 
+// The store is going: a later store may get its memory, and the nets loaded for this one are
+// not that board's.
+void dropNetsOf(BoardDocumentData& doc)
+{
+    if (doc.objects && g_netlist.loadedBoard == doc.objects->data())
+        g_netlist.loadedBoard = nullptr;
+    doc.keptNets.reset();
+}
+
 bool allocateStore(BoardDocumentData& doc)
 {
     g_active.viewActivation = 0;
+    dropNetsOf(doc);
     freeObjects(doc);
     doc.objects = AllocateBoardStore();
     doc.paintIndex.clear();
@@ -116,6 +126,7 @@ void SetOutlineRectangle(int32_t left, int32_t top, int32_t right, int32_t botto
 
 void CloseBoardDocument(BoardDocumentData& doc, CTracelynDoc* document)
 {
+    dropNetsOf(doc);
     freeObjects(doc);
     if (doc.objects && g_board.objects == doc.objects->data()) {
         g_board.objects = nullptr;
@@ -131,8 +142,34 @@ void CloseBoardDocument(BoardDocumentData& doc, CTracelynDoc* document)
         g_active.document = nullptr;
 }
 
+namespace {
+
+const BoardObject* storeOf(const BoardDocumentData* doc)
+{
+    return doc != nullptr && doc->objects ? doc->objects->data() : nullptr;
+}
+
+// The nets loaded for one board are never another board's: they go with the board that was
+// current, and come back when it is current again.
+void bringNetsOf(BoardDocumentData& doc)
+{
+    const BoardObject* store = storeOf(&doc);
+    if (store == nullptr || g_netlist.loadedBoard == store)
+        return;
+    BoardDocumentData* previous = g_active.data;
+    if (g_netlist.loadedBoard != nullptr && previous != &doc && storeOf(previous) == g_netlist.loadedBoard)
+        previous->keptNets = TakeLoadedNetlist();
+    if (doc.keptNets) {
+        RestoreNetlist(*doc.keptNets, store);
+        doc.keptNets.reset();
+    }
+}
+
+}  // namespace
+
 void LoadBoardGlobals(BoardDocumentData& doc)
 {
+    bringNetsOf(doc);
     g_board.objects = doc.objects ? doc.objects->data() : nullptr;
     g_board.capacity = kBoardStoreSize;
     g_board.count = doc.objectCount;

@@ -4,9 +4,11 @@
 
 #include "common/extent_index.h"
 #include "tracelyn/core/board_store.h"
+#include "tracelyn/core/netlist_tables.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,7 @@ struct BoardDocumentData {
     int32_t further[2] = {0, 0};                // kept with the document, unused by the core
     int32_t hasFocus = 0;                       // 1 while a view of the document has the focus
     std::string lastNetlist;                    // the netlist name last loaded for this board
+    std::optional<KeptNetlist> keptNets;        // its loaded nets while another board is current
     // The move the first import that had to move its artwork took (board units): later imports
     // into this board take it too, so that the layers of one design stay in register.
     bool importMoved = false;
@@ -60,7 +63,9 @@ void SetOutlineRectangle(int32_t left, int32_t top, int32_t right, int32_t botto
 // document's entry in the open-document table. Globals that pointed at the store are cleared.
 void CloseBoardDocument(BoardDocumentData& doc, CTracelynDoc* document);
 
-// The globals take the document's store and header values; the document becomes active.
+// The globals take the document's store and header values; the document becomes active. The
+// loaded nets follow: those of the board that was current are kept with it, and the nets kept
+// with this board are loaded again.
 void LoadBoardGlobals(BoardDocumentData& doc);
 // Only the header values: size letter, view origin, zoom index and grid command.
 void LoadViewGlobals(const BoardDocumentData& doc);

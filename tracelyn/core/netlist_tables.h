@@ -110,6 +110,7 @@ struct NetlistState {
     const BoardObject* loadedBoard = nullptr;   // store whose nets were loaded last
     std::array<int32_t, kPowerNetSlots> powerNets{-1, -1, -1, -1, -1, -1};
     std::string netlistName;        // the rats-nest / Load Netlist name (at most 100 characters)
+    std::string loadedPath;         // the file the loaded nets were read from
     std::string netNameBuffer = "Unspecified";  // what FindNetAtPoint found
     std::array<PlacedPart, kMaxPlacedParts> parts{};
     std::vector<NetlistPin> pins;   // every pin of the loaded nets, in file order
@@ -137,6 +138,20 @@ void ClearRouteResult(NetConnection& c);
 
 // Frees the net names and forgets the nets (count 0) and their pins; the tables stay allocated.
 void ForgetNets();
+
+// The nets loaded for a board while another board is current: the tables and values as they
+// were, kept with the board (BoardDocumentData) until it is current again.
+struct KeptNetlist {
+    NetlistState values;
+    std::vector<NetConnection> connections;
+    std::vector<NetRecord> nets;            // the names are in `names`, not owned here
+    std::vector<std::string> names;
+};
+// Takes the loaded nets out of the tables, which are left empty and belong to no board.
+KeptNetlist TakeLoadedNetlist();
+// Puts kept nets back as the loaded nets of `board`; false (the tables left empty) when the
+// router memory is not there to hold them.
+bool RestoreNetlist(const KeptNetlist& kept, const BoardObject* board);
 
 // Defined by the routing subsystem. For the active document: rebuilds the rats nest when it is
 // shown, else reloads the netlist, keeping the view origin.

@@ -362,6 +362,7 @@ int readBoardNetlist(std::string_view name)
     }
     SetStatusText("Loaded " + std::to_string(g_netlist.netCount) + " nets", kPaneMessage);
     g_netlist.loadedBoard = g_board.objects;
+    g_netlist.loadedPath = path;
     return 1;
 }
 

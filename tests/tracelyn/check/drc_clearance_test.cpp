@@ -314,7 +314,7 @@ TEST_F(RoutedBoardTest, FortyFivePartBoardKeepsTheRoutersClearanceAndADraggedTra
     EXPECT_FALSE(check(clearances(3 * g_batchExtras.clearance)).empty()) << "the copper does come that near";
 
     // A router trace from a pad of one net dragged onto the nearest pad of another net.
-    const auto nets = BoardPinNets().value_or(std::unordered_map<std::string, int>{});
+    const auto nets = BoardPinNets().pinNets;
     std::vector<std::pair<CopperPad, int>> pads;
     for (const CopperPad& p : CollectCopperPads(1, g_board.count, false)) {
         const auto found = nets.find(plat::upperCaseAscii(FormatPinName(g_board.objects[p.object], p.pin)));
@@ -365,7 +365,11 @@ TEST_F(RoutedBoardTest, CrowdedBoardRoutedAndOptimisedKeepsTheClearanceAtEveryVi
     for (int i = 1; i <= g_board.count; ++i)
         vias += g_board.objects[i].kind() == kKindPad && IsViaStyle(g_board.objects[i].w[5] & 15);
     ASSERT_GT(vias, 10);
-    EXPECT_EQ(routedFaults(), std::vector<Fault>{});
+    std::vector<Fault> faults = routedFaults();
+    const auto opens = std::erase_if(faults, [](const Fault& f) { return std::get<0>(f) == DrcRule::kOpenConnection; });
+    EXPECT_EQ(faults, std::vector<Fault>{});
+    EXPECT_EQ(static_cast<int>(opens), g_batchStats.connections - g_batchStats.routed)
+        << "each connection the router left is open on the copper";
     EXPECT_TRUE(copper_test::CheckCopper().shorts.empty());
 }
 

@@ -30,7 +30,8 @@ inline DrcSettings only(std::initializer_list<DrcRule> rules, int32_t clearance 
         case DrcRule::kShort:
         case DrcRule::kOpenConnection:
         case DrcRule::kLayerChangeWithoutHole:
-        case DrcRule::kCopperOffLayer: break;
+        case DrcRule::kCopperOffLayer:
+        case DrcRule::kExtraCopper: break;
         case DrcRule::kPadToTrace: s.padToTrace = true; break;
         case DrcRule::kTraceToTrace: s.traceToTrace = true; break;
         case DrcRule::kPadToVia: s.padToVia = true; break;

@@ -24,17 +24,26 @@ std::vector<std::array<int32_t, 4>> marks()
     return found;
 }
 
-TEST_F(ReportTest, MessageCountsEachRuleThatFoundSomething)
+TEST_F(ReportTest, MessageCountsEachRuleThatFoundSomethingAndNamesTheNetlist)
 {
     std::array<int, kDrcRuleCount> counts{};
-    EXPECT_EQ(DrcReportText(counts, 0, false), "No design rule errors found");
-    EXPECT_EQ(DrcReportText(counts, 0, true),
-              "No design rule errors found\nThe board has no outline: objects outside of it were not checked");
+    const NetlistOrigin none;
+    const NetlistOrigin loaded{NetlistOrigin::From::kLoaded, "/boards/amp.net"};
+    const NetlistOrigin beside{NetlistOrigin::From::kBeside, "/boards/amp.net"};
+    EXPECT_EQ(DrcReportText(counts, 0, false, none),
+              "No design rule errors found\nNo netlist for this board: only the copper rules were checked");
+    EXPECT_EQ(DrcReportText(counts, 0, true, loaded),
+              "No design rule errors found\nThe board has no outline: objects outside of it were not checked\n"
+              "Compared with the netlist loaded for this board: /boards/amp.net");
     counts[static_cast<size_t>(DrcRule::kShort)] = 1;
     counts[static_cast<size_t>(DrcRule::kTraceToTrace)] = 12;
-    EXPECT_EQ(DrcReportText(counts, 3, false),
+    counts[static_cast<size_t>(DrcRule::kOpenConnection)] = 2;
+    counts[static_cast<size_t>(DrcRule::kExtraCopper)] = 1;
+    EXPECT_EQ(DrcReportText(counts, 3, false, beside),
               "Design rule errors found:\nShorts between nets: 1\nTrace to trace clearance: 12\n"
-              "3 marks could not be placed: the board is full");
+              "Unrouted connections: 2\nCopper joining pins of no net: 1\n"
+              "3 marks could not be placed: the board is full\n"
+              "Compared with the netlist beside the board: /boards/amp.net");
 }
 
 TEST_F(ReportTest, MarksOfTheLastCheckGiveWayAsOneUndoStep)
@@ -98,7 +107,8 @@ TEST_F(ReportTest, EmptyBoardAndBoardWithoutOutline)
     RunDesignRuleCheck(everyRule());
     EXPECT_EQ(host.messageBoxes(),
               std::vector<std::string>{"No design rule errors found\n"
-                                       "The board has no outline: objects outside of it were not checked"});
+                                       "The board has no outline: objects outside of it were not checked\n"
+                                       + std::string(kDrcNoNetlistLine)});
     EXPECT_EQ(g_board.count, 0);
     EXPECT_FALSE(doc.modified);
 

@@ -34,15 +34,6 @@ protected:
         harness->idle();
         return board();
     }
-    static size_t windowOf(const CTracelynDoc* doc)
-    {
-        const auto& children = frame().children();
-        for (size_t i = 0; i < children.size(); ++i)
-            if (children[i]->view() != nullptr && children[i]->view()->GetDocument() == doc)
-                return i;
-        ADD_FAILURE() << "no window shows the board";
-        return 0;
-    }
     // A key through the main window, as the message loop hands it over.
     bool key(unsigned vk, bool ctrl = false)
     {

@@ -84,6 +84,17 @@ protected:
     // The tool by its command, as the toolbar or its key chooses it.
     void tool(unsigned id) { command(id); }
 
+    // The index, in creation order, of the window that shows the board.
+    static size_t windowOf(const CTracelynDoc* doc)
+    {
+        const auto& children = frame().children();
+        for (size_t i = 0; i < children.size(); ++i)
+            if (children[i]->view() != nullptr && children[i]->view()->GetDocument() == doc)
+                return i;
+        ADD_FAILURE() << "no window shows the board";
+        return 0;
+    }
+
     static int count() { return board()->data().objectCount; }
     static const BoardObject& object(int i) { return (*board()->data().objects)[static_cast<size_t>(i)]; }
 

@@ -342,7 +342,7 @@ TEST_F(MazeRouterTest, SurfacePadsOfPartsOnAllLayersAreLeftOnTheirOwnLayer)
         }
     }
     std::vector<DrcFinding> findings;
-    CheckLayerJoins(findings);
+    CheckLayerJoins(CollectCopperPads(1, g_board.count, true), findings);
     EXPECT_TRUE(findings.empty());
 }
 

@@ -147,7 +147,7 @@ TEST_F(DesignRuleCommand, WhatTheToolsDrawMeetsTheMinimumSizes)
     });
     command(kCmdDesignRules);
     EXPECT_EQ(minimums, (std::vector<std::string>{"6.0", "20.0", "12.0", "5.0"}));
-    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{kDrcNothingFound});
+    EXPECT_EQ(host.messageBoxes(), std::vector<std::string>{std::string(kDrcNothingFound) + "\n" + kDrcNoNetlistLine});
     EXPECT_EQ(markCount(), 0);
 
     host.clearEvents();
@@ -164,7 +164,8 @@ TEST_F(DesignRuleCommand, WhatTheToolsDrawMeetsTheMinimumSizes)
                                                             "Traces below the minimum width: 1\n"
                                                             "Pads below the minimum size: 1\n"
                                                             "Holes below the minimum size: 1\n"
-                                                            "Rings below the minimum width: 1"});
+                                                            "Rings below the minimum width: 1\n"
+                                                            + std::string(kDrcNoNetlistLine)});
     EXPECT_EQ(markCount(), 4);
 
     // The raised minimums stay for the next check; with the switch off nothing is measured.
@@ -226,14 +227,17 @@ TEST_F(ShortsCheck, TheNetlistBesideTheBoardIsReadFreshAndNoneIsSaid)
 {
     EXPECT_EQ(checkBoard(), std::string("No design rule errors found\n") + kDrcNoNetlistLine);
 
+    const std::string beside = "\nCompared with the netlist beside the board: " + folder.file("amp.net");
     writeNets("amp.net", "A----u1-8,u1-1\nB----u2-1,&\nu2-8\n");
-    EXPECT_EQ(checkBoard(), "Design rule errors found:\nShorts between nets: 1");
+    EXPECT_EQ(checkBoard(), "Design rule errors found:\nShorts between nets: 1\nUnrouted connections: 2" + beside);
     EXPECT_EQ(g_netlist.netCount, 0) << "the check reads the netlist without loading it";
-    EXPECT_EQ(markCount(), 1);
+    EXPECT_EQ(markCount(), 3);
 
-    // The same pins on one net: nothing to find.
+    // The trace's pins on one net: only the other net is open.
     writeNets("amp.net", "A----u1-8,u2-1\nB----u1-1,u2-8\n");
-    EXPECT_EQ(checkBoard(), "No design rule errors found");
+    EXPECT_EQ(checkBoard(), "Design rule errors found:\nUnrouted connections: 1" + beside);
+    writeNets("amp.net", "A----u1-8,u2-1\n");
+    EXPECT_EQ(checkBoard(), "No design rule errors found" + beside);
 }
 
 TEST_F(ShortsCheck, ALoadedNetlistIsTheOneTheCheckUses)
@@ -243,7 +247,8 @@ TEST_F(ShortsCheck, ALoadedNetlistIsTheOneTheCheckUses)
     host.answerFileDialog({folder.file("other.net"), 1});
     command(kCmdLoadNetlist);
     ASSERT_EQ(g_netlist.netCount, 2);
-    EXPECT_EQ(checkBoard(), "Design rule errors found:\nShorts between nets: 1");
+    EXPECT_EQ(checkBoard(), "Design rule errors found:\nShorts between nets: 1\nUnrouted connections: 2\n"
+                            "Compared with the netlist loaded for this board: " + folder.file("other.net"));
 }
 
 // Two surface-mount parts placed on all layers, as the placement program places them, and one
@@ -269,16 +274,6 @@ protected:
         host.answerFileDialog({folder.file("smd.net"), 1});
         command(kCmdLoadNetlist);
     }
-    // Marks the connection of U1-1 and U2-1 as the router counts a routed one.
-    static void countRouted()
-    {
-        for (int c = 0; c < g_router.ratsNestCount; ++c) {
-            NetConnection& k = ConnectionTable()[static_cast<size_t>(c)];
-            const std::string pins = std::string(k.name1) + "," + std::string(k.name2);
-            if (pins == "u1-1,u2-1" || pins == "u2-1,u1-1")
-                k.routeState = 0;
-        }
-    }
 };
 
 TEST_F(SurfaceCopperCheck, ALayerChangeWithoutAHoleIsAnOpenRouteAndSaidSo)
@@ -288,9 +283,9 @@ TEST_F(SurfaceCopperCheck, ALayerChangeWithoutAHoleIsAnOpenRouteAndSaidSo)
     add(kKindLine, -500, 2000, 9500, 2000, nullptr, 1).w[7] = 100;
     add(kKindLine, 9500, 2000, 9500, 0, nullptr, 1).w[7] = 100;
     const int lastRun = count();
-    countRouted();
-    EXPECT_EQ(checkBoard(), "Design rule errors found:\nRouted connections the copper does not join: 1\n"
-                            "Layer changes without a hole: 1\nTraces ending on a pad of another layer: 1");
+    const std::string netlist = "\nCompared with the netlist loaded for this board: " + folder.file("smd.net");
+    EXPECT_EQ(checkBoard(), "Design rule errors found:\nUnrouted connections: 2\n"
+                            "Layer changes without a hole: 1\nTraces ending on a pad of another layer: 1" + netlist);
 
     // Vias where the layers change and the last run on Top: whole, and nothing to find.
     (*board()->data().objects)[static_cast<size_t>(lastRun)].setLayer(kLayerTop);
@@ -299,7 +294,7 @@ TEST_F(SurfaceCopperCheck, ALayerChangeWithoutAHoleIsAnOpenRouteAndSaidSo)
         via.w[5] = 5;
         via.w[6] = 150;
     }
-    EXPECT_EQ(checkBoard(), "No design rule errors found");
+    EXPECT_EQ(checkBoard(), "Design rule errors found:\nUnrouted connections: 1" + netlist) << "net B alone is open";
 }
 
 }  // namespace
