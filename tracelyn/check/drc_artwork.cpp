@@ -27,12 +27,11 @@ void ArtworkShapes::quarter(double cx, double cy, int x1, int y1, int x2, int y2
 {
     double slack = 0;
     const std::vector<double> flat = ArcPointsBetween(cx, cy, x1, y1, x2, y2, slack, kArcTolerance);
-    std::vector<ShapePoint> points;
-    points.reserve(flat.size() / 2);
+    chain_.clear();
     for (size_t k = 0; k + 1 < flat.size(); k += 2)
-        points.push_back({flat[k], flat[k + 1]});
+        chain_.push_back({flat[k], flat[k + 1]});
     // The chords cut inside the curve by at most the slack; the pieces keep the whole stroke.
-    shapes_.addChain(points, half(width) + slack, false, tag_);
+    shapes_.addChain(chain_, half(width) + slack, false, tag_);
 }
 
 void ArtworkShapes::cornerArc(int x1, int y1, int x2, int y2, int width)

@@ -48,6 +48,7 @@ private:
     ArtworkSource source_;
     bool tagged_ = true;
     int tag_ = kLeaveOut;
+    std::vector<ShapePoint> chain_;   // an arc's points, kept to spare an allocation per arc
 };
 
 // Dense numbers for the sources a walk meets, in the order they are first met.

@@ -9,7 +9,8 @@
 
 #include <cmath>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -41,25 +42,37 @@ ShapeSet maskOpenings(int maskLayer, ArtworkSourceIds& ids)
     return openings;
 }
 
+// Where silk first touches a pad's opening: the pair of pieces lowest in (opening, silk)
+// order, whatever order the pairs are met in, so the mark stands in the same place every time.
+struct FirstTouch {
+    int opening = 0, silk = 0;
+    ShapePoint spot;
+};
+
 bool checkSide(const BoardSilk& silk, const ShapeSet& side, int maskLayer, DrcWork& work,
                std::vector<DrcFinding>& findings)
 {
     ArtworkSourceIds padIds;
     const ShapeSet openings = maskOpenings(maskLayer, padIds);
-    std::unordered_set<uint64_t> reported;
-    return ForEachNearPair(side, openings, 0, work, [&](int i, int j) {
+    std::unordered_map<uint64_t, FirstTouch> touches;   // by silk source and pad source
+    const bool done = ForEachNearPair(side, openings, 0, work, [&](int i, int j) {
         const ShapePiece& s = side.pieces()[static_cast<size_t>(i)];
         const ShapePiece& p = openings.pieces()[static_cast<size_t>(j)];
         const uint64_t key = (uint64_t(uint32_t(s.source)) << 32) | uint32_t(p.source);
-        if (reported.contains(key))
+        const auto known = touches.find(key);
+        if (known != touches.end() && std::pair(known->second.opening, known->second.silk) < std::pair(j, i))
             return;
         const ShapeGap gap = PieceGap(side, s, openings, p);
-        if (gap.distance > kTouchGap)
-            return;
-        reported.insert(key);
-        findings.push_back(FindingAt(DrcRule::kSilkscreen, gap.spot.x, gap.spot.y, silk.ids.source(s.source).object,
-                                     padIds.source(p.source).object));
+        if (gap.distance <= kTouchGap)
+            touches[key] = {j, i, gap.spot};
     });
+    if (!done)
+        return false;
+    for (const auto& [key, touch] : touches)
+        findings.push_back(FindingAt(DrcRule::kSilkscreen, touch.spot.x, touch.spot.y,
+                                     silk.ids.source(static_cast<int>(key >> 32)).object,
+                                     padIds.source(static_cast<int>(key & 0xffffffffu)).object));
+    return true;
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ void ShapeSet::add(std::span<const ShapePoint> points, double radius, int source
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
-        points_.push_back(p);
     }
+    points_.insert(points_.end(), points.begin(), points.end());
     // Boxes are kept in whole units, clamped so that hostile coordinates cannot overflow them.
     const auto unit = [](double v) {
         return static_cast<int32_t>(std::clamp(v, -2.0e9, 2.0e9));
