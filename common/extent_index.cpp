@@ -20,6 +20,18 @@ int64_t clampTo(int64_t value, int64_t limit)
 
 }  // namespace
 
+GridShape FitGrid(int64_t width, int64_t height, int shift, int64_t cellLimit)
+{
+    GridShape grid{shift};
+    while (true) {
+        grid.cols = (width >> grid.shift) + 1;
+        grid.rows = (height >> grid.shift) + 1;
+        if (grid.cols * grid.rows <= cellLimit)
+            return grid;
+        ++grid.shift;
+    }
+}
+
 void ExtentIndex::clear()
 {
     prints_.assign(1, 0);
@@ -163,14 +175,11 @@ void ExtentIndex::rebuildGrid()
     const double height = static_cast<double>(bottom - top) + 1.0;
     const double cellsWanted = std::clamp(static_cast<double>(boxes) / kRecordsPerCell, 1.0, double(kMaxCells));
     const double side = std::sqrt(width * height / cellsWanted);
-    shift_ = side <= 1.0 ? 0 : std::min(33, static_cast<int>(std::ceil(std::log2(side))));
-    while (true) {
-        cols_ = ((right - left) >> shift_) + 1;
-        rows_ = ((bottom - top) >> shift_) + 1;
-        if (cols_ * rows_ <= kMaxCells)
-            break;
-        ++shift_;
-    }
+    const GridShape grid = FitGrid(right - left, bottom - top,
+                                   side <= 1.0 ? 0 : std::min(33, static_cast<int>(std::ceil(std::log2(side)))), kMaxCells);
+    shift_ = grid.shift;
+    cols_ = grid.cols;
+    rows_ = grid.rows;
     originX_ = left;
     originY_ = top;
     cells_.assign(static_cast<size_t>(cols_ * rows_), {});

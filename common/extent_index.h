@@ -91,6 +91,14 @@ inline uint64_t FingerprintBytes(std::string_view bytes, uint64_t seed = 0)
     return print;
 }
 
+// A grid of square cells, 2^shift units on a side, over a span `width` x `height` units past its
+// origin: the finest grid from `shift` up that has at most `cellLimit` cells.
+struct GridShape {
+    int shift = 0;
+    int64_t cols = 1, rows = 1;
+};
+GridShape FitGrid(int64_t width, int64_t height, int shift, int64_t cellLimit);
+
 class ExtentIndex {
 public:
     // Brings the index up to date with slots 1..count of a store: `fingerprint(slot)` returns a

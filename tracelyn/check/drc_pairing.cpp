@@ -76,16 +76,15 @@ void PairGrid::layOut(const std::vector<ShapePiece>& pieces)
     }
     const auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
     std::nth_element(sides.begin(), middle, sides.end());
-    shift_ = std::min(40, static_cast<int>(std::bit_width(static_cast<uint64_t>(std::max<int64_t>(*middle, 1)))));
     // Never many more cells than boxes: empty cells cost every question that spans them.
     const int64_t cellLimit = std::min<int64_t>(kMaxCells, 4 * static_cast<int64_t>(pieces.size()) + 64);
-    while (true) {
-        cols_ = ((right - left) >> shift_) + 1;
-        rows_ = ((bottom - top) >> shift_) + 1;
-        if (cols_ * rows_ <= cellLimit)
-            break;
-        ++shift_;
-    }
+    const GridShape grid =
+        FitGrid(right - left, bottom - top,
+                std::min(40, static_cast<int>(std::bit_width(static_cast<uint64_t>(std::max<int64_t>(*middle, 1))))),
+                cellLimit);
+    shift_ = grid.shift;
+    cols_ = grid.cols;
+    rows_ = grid.rows;
     originX_ = left;
     originY_ = top;
 
